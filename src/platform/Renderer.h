@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace platform {
+
+class Stage;
+
+// Composites the display tree with SDL's renderer once per frame. Vector content, text and
+// cached containers are rasterised by cairo into textures once and reused until their
+// content (or, for vector content, their scale) changes noticeably. A headless renderer
+// draws with SDL's software renderer into an offscreen surface.
+class Renderer {
+public:
+    // A renderer for a window: hardware accelerated where possible, software otherwise.
+    static std::unique_ptr<Renderer> forWindow(SDL_Window* window);
+    // An offscreen software renderer of the given size (no display needed).
+    static std::unique_ptr<Renderer> headless(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the stage (background colour, then the tree) and presents it.
+    void render(const Stage& stage);
+    // The offscreen surface follows the stage size; a window renderer follows the window.
+    void resize(int width, int height);
+    // Writes the last rendered frame as PNG.
+    bool saveScreenshot(const std::string& path);
+    // Number of textures kept for cached content (for tests and benchmarks).
+    std::size_t cachedTextureCount() const;
+    void setBackgroundColour(unsigned rgb) { background_ = rgb; }
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    unsigned background_ = 0x000000;
+};
+
+}  // namespace platform

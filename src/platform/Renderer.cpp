@@ -26,9 +26,11 @@ constexpr int MAX_RASTER_SIDE = 4096;
 // Raster scales sit on a grid of eighths of an octave: a tween or a zoom re-rasterises at most
 // every 9 % of change, and scale 1 is always on the grid.
 constexpr double SCALE_STEPS_PER_OCTAVE = 8;
-// A cached subtree keeps its bitmap until it is shown at less than half or more than twice the
-// scale it was rasterised at.
+// A cached subtree keeps its bitmap while its scale changes, down to half and up to twice the
+// scale it was rasterised at; once the scale rests on another step for a few frames (the end of
+// a zoom or a pop-in tween), it is rasterised again at that scale, to be crisp at rest.
 constexpr double CACHED_SCALE_SLACK = 2;
+constexpr int SETTLE_FRAMES = 6;
 // Textures of objects not drawn for 400 frames (10 s) are freed; checked every 40 frames.
 constexpr std::uint64_t IDLE_FRAMES = 400;
 constexpr std::uint64_t SWEEP_EVERY = 40;
@@ -139,6 +141,9 @@ struct Renderer::Impl {
         bool opaque = false;
         double sx = 1, sy = 1;  // texels per unit of the object's own space
         double ox = 0, oy = 0;  // the texture's top-left in the object's own space
+        // A cached subtree shown at another scale step: that step, and for how many frames.
+        double restingSx = 0, restingSy = 0;
+        int restingFrames = 0;
         Rectangle localRect() const { return {ox, oy, w / sx, h / sy}; }
     };
 
@@ -219,7 +224,6 @@ struct Renderer::Impl {
         cairo_surface_flush(surface);
         const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
-        const Key key = s.key;
         if (!data || w <= 0 || h <= 0) {
             freeTexture(s);
             return false;
@@ -235,7 +239,6 @@ struct Renderer::Impl {
             s.w = w;
             s.h = h;
         }
-        s.key = key;
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) != 0) {
@@ -288,6 +291,13 @@ struct Renderer::Impl {
         s.sy = sy;
         s.ox = left / sx;
         s.oy = top / sy;
+    }
+
+    static void drawOwnInto(cairo_t* cr, const Matrix& m, const DisplayObject& o, const ColorTransform& ct) {
+        cairo_matrix_t cm;
+        cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_set_matrix(cr, &cm);
+        o.drawContent(cr, ct);
     }
 
     // Whether a rectangle of an object's space, drawn through m, meets the clip.
@@ -371,15 +381,10 @@ struct Renderer::Impl {
             const bool fits = data->width() <= maxTextureSide && data->height() <= maxTextureSide;
             if (tint.baked.isIdentity() && fits) {
                 ++stats.uploads;
-                e.slot.key = key;
                 upload(e.slot, data->surface());
             } else {
-                rasterise(e.slot, b.contentBounds(), 1, 1, [&](cairo_t* cr, const Matrix& rm) {
-                    cairo_matrix_t cm;
-                    cairo_matrix_init(&cm, rm.a, rm.b, rm.c, rm.d, rm.tx, rm.ty);
-                    cairo_set_matrix(cr, &cm);
-                    b.drawContent(cr, tint.baked);
-                });
+                rasterise(e.slot, b.contentBounds(), 1, 1,
+                          [&](cairo_t* cr, const Matrix& rm) { drawOwnInto(cr, rm, b, tint.baked); });
             }
             e.slot.key = key;
         }
@@ -396,41 +401,44 @@ struct Renderer::Impl {
         const Key key{Kind::Content, o.contentVersion(), nullptr, 0, tint.baked, bucketScale(m.scaleX()),
                       bucketScale(m.scaleY())};
         if (e.slot.key != key) {
-            rasterise(e.slot, bounds, key.sx, key.sy, [&](cairo_t* cr, const Matrix& rm) {
-                cairo_matrix_t cm;
-                cairo_matrix_init(&cm, rm.a, rm.b, rm.c, rm.d, rm.tx, rm.ty);
-                cairo_set_matrix(cr, &cm);
-                o.drawContent(cr, tint.baked);
-            });
+            rasterise(e.slot, bounds, key.sx, key.sy,
+                      [&](cairo_t* cr, const Matrix& rm) { drawOwnInto(cr, rm, o, tint.baked); });
             e.slot.key = key;
         }
         composite(e.slot, m, tint.mod, true, false);
     }
 
     // An object with its children as one raster: cacheAsBitmap, or a turned scrollRect, whose
-    // clip SDL cannot do. `loose`: reuse the raster under scaling too.
+    // clip SDL cannot do. `loose`: reuse the raster while the scale changes.
     void drawFlattened(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, bool loose) {
         const Tint tint = splitTint(ct);
         Entry& e = entryFor(o);
         Slot& s = e.slot;
         const double wantX = m.scaleX(), wantY = m.scaleY();
+        const double stepX = bucketScale(wantX), stepY = bucketScale(wantY);
         bool fresh = s.key.kind == Kind::Subtree && s.key.version == o.renderVersion() && s.key.baked == tint.baked;
-        if (fresh && loose) {
+        if (fresh && s.key.sx == stepX && s.key.sy == stepY) {
+            s.restingFrames = 0;
+        } else if (fresh) {
+            if (s.restingFrames > 0 && s.restingSx == stepX && s.restingSy == stepY) {
+                ++s.restingFrames;
+            } else {
+                s.restingSx = stepX, s.restingSy = stepY;
+                s.restingFrames = 1;
+            }
             auto near = [](double have, double want) {
                 return have <= want * CACHED_SCALE_SLACK && have * CACHED_SCALE_SLACK >= want;
             };
-            fresh = near(s.key.sx, wantX) && near(s.key.sy, wantY);
-        } else if (fresh) {
-            fresh = s.key.sx == bucketScale(wantX) && s.key.sy == bucketScale(wantY);
+            fresh = loose && s.restingFrames < SETTLE_FRAMES && near(s.key.sx, wantX) && near(s.key.sy, wantY);
         }
         if (!fresh) {
             const Rectangle bounds = o.getBounds(&o);
             if (!onScreen(m, bounds)) return;
-            const Key key{Kind::Subtree, o.renderVersion(), nullptr, 0, tint.baked, bucketScale(wantX),
-                          bucketScale(wantY)};
+            const Key key{Kind::Subtree, o.renderVersion(), nullptr, 0, tint.baked, stepX, stepY};
             rasterise(s, bounds, key.sx, key.sy,
                       [&](cairo_t* cr, const Matrix& rm) { Rasterizer::drawTree(cr, o, rm, tint.baked); });
             s.key = key;
+            s.restingFrames = 0;
         } else if (!onScreen(m, s.localRect())) {
             return;
         }

@@ -27,8 +27,12 @@ struct RenderStats {
 // content (or, for vector content, their scale) changes noticeably. A headless renderer
 // draws with SDL's software renderer into an offscreen surface.
 //
+// Bitmaps notice new pixels by their data's version. Inside a cacheAsBitmap subtree only the
+// subtree's renderVersion is watched, so code writing such a bitmap's data calls
+// Bitmap::dataChanged().
+//
 // Textures live in the objects' render caches and are freed with the object or with the
-// renderer, whichever goes first; textures of objects not drawn for a while are let go.
+// renderer, whichever goes first; textures of objects not drawn for 10 s are let go.
 class Renderer {
 public:
     // A renderer for a window: hardware accelerated where possible, software otherwise.

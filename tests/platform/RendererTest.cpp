@@ -283,30 +283,36 @@ TEST_F(RendererTest, CacheAsBitmapRasterisesTheSubtreeOnceUntilItChanges) {
     EXPECT_EQ(rasters(), 1u);  // one raster for the whole group, none for its children
     EXPECT_EQ(renderer->cachedTextureCount(), 1u);
 
-    // Moving, turning and scaling the group reuse the raster.
+    // Moving, turning and scaling the group reuse the raster while they go on.
     group->setPosition(60, 40);
-    group->setScale(1.5);
     group->setRotation(10);
-    auto f = frame();
+    for (double scale : {1.2, 1.4, 1.6, 1.5}) {
+        group->setScale(scale);
+        frame();
+    }
     EXPECT_EQ(rasters(), 1u);
+    auto f = frame();
     Point centre = group->localToGlobal({10, 10});
     EXPECT_TRUE(reddish(rgbAt(*f, centre.x, centre.y))) << rgbAt(*f, centre.x, centre.y);
+    // Come to rest at the new scale, it is rasterised again there, once.
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(rasters(), 2u);
 
-    // A child moving inside it does not.
+    // A child moving inside it is a change of the raster.
     group->setRotation(0);
     group->setScale(1);
     b->setY(25);
     f = frame();
-    EXPECT_EQ(rasters(), 2u);
+    EXPECT_EQ(rasters(), 3u);
     EXPECT_TRUE(bluish(rgbAt(*f, 60 + 40, 40 + 35)));
     EXPECT_TRUE(isWhite(rgbAt(*f, 60 + 40, 40 + 10)));
     frame();
-    EXPECT_EQ(rasters(), 2u);
+    EXPECT_EQ(rasters(), 3u);
 
     // Uncached, each child has its own texture.
     group->setCacheAsBitmap(false);
     frame();
-    EXPECT_EQ(rasters(), 5u);
+    EXPECT_EQ(rasters(), 6u);
     EXPECT_EQ(renderer->cachedTextureCount(), 4u);  // the group's old one is still held
 }
 
@@ -371,6 +377,15 @@ TEST(RendererLifetime, TexturesGoWithTheirObjectOrTheirRenderer) {
     EXPECT_EQ(f->width(), 80);
     EXPECT_EQ(f->height(), 60);
     EXPECT_EQ(rgbAt(*f, 5, 5), RED);
+    EXPECT_EQ(second->cachedTextureCount(), 1u);
+
+    // Textures of objects not drawn for a long while are let go, and made again when needed.
+    shape->setVisible(false);
+    for (int i = 0; i < 12 * 40; ++i) second->render(*stage);  // 12 s of frames
+    EXPECT_EQ(second->cachedTextureCount(), 0u);
+    shape->setVisible(true);
+    second->render(*stage);
+    EXPECT_EQ(rgbAt(*second->captureFrame(), 5, 5), RED);
     EXPECT_EQ(second->cachedTextureCount(), 1u);
 }
 

@@ -27,8 +27,6 @@ const HeroClip kHeroClips[] = {
 
 namespace standin {
 
-// One colour per piece of clothing, so a test can tell which pieces a frame shows.
-const std::uint32_t kPieceColour[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
 const char* const kPieceChildren[4][3] = {
     {"earmuffFront", "earmuffBack", nullptr},
     {"scarf", "scarfDrape1", "scarfDrape2"},
@@ -50,7 +48,7 @@ platform::DisplayObjectPtr heroClip(int frames) {
             if (!name) continue;
             auto part = std::make_shared<platform::Shape>();
             part->setName(name);
-            part->graphics().beginFill(kPieceColour[piece]);
+            part->graphics().beginFill(GameHarness::STAND_IN_CLOTHING_COLOUR[piece]);
             part->graphics().drawRect(0, 0, 5, 5);
             part->graphics().endFill();
             part->setPosition(-12 + (slot % 3) * 9, -24 + (slot / 3) * 12);

@@ -1,5 +1,8 @@
 #include "GameHarness.h"
 
+#include "art/ArtLibrary.h"
+#include "audio/SoundLibrary.h"
+
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
 #include "game/util/PhysVals.h"
@@ -27,8 +30,6 @@ const HeroClip kHeroClips[] = {
 
 namespace standin {
 
-// One colour per piece of clothing, so a test can tell which pieces a frame shows.
-const std::uint32_t kPieceColour[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
 const char* const kPieceChildren[4][3] = {
     {"earmuffFront", "earmuffBack", nullptr},
     {"scarf", "scarfDrape1", "scarfDrape2"},
@@ -50,7 +51,7 @@ platform::DisplayObjectPtr heroClip(int frames) {
             if (!name) continue;
             auto part = std::make_shared<platform::Shape>();
             part->setName(name);
-            part->graphics().beginFill(kPieceColour[piece]);
+            part->graphics().beginFill(GameHarness::STAND_IN_CLOTHING_COLOUR[piece]);
             part->graphics().drawRect(0, 0, 5, 5);
             part->graphics().endFill();
             part->setPosition(-12 + (slot % 3) * 9, -24 + (slot / 3) * 12);
@@ -90,8 +91,25 @@ void GameHarness::registerStandInArt() {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
+void GameHarness::registerSounds(platform::SoundMixer& mixer) {
+    audio::registerAllSounds(mixer);
+    // Short silent stand-ins for the sounds not synthesised yet, so that plays are logged.
+    for (const char* name : {"VlorkJump1SFX", "VlorkJump2SFX", "VlorkJump3SFX", "VlorkHit1SFX", "VlorkHit2SFX",
+                             "VlorkJumpLandSFX", "VlorkKnockOutSFX", "VlorkHardHitSFX", "WaterSplashSFX",
+                             "VlorkWalkSFX", "LogoTwinkle"}) {
+        if (mixer.hasSound(name)) continue;
+        mixer.registerSound(name, [] {
+            platform::PcmBuffer pcm;
+            pcm.samples.assign(platform::PcmBuffer::SAMPLE_RATE / 10, 0);
+            return pcm;
+        });
+    }
+}
+
 GameHarness::GameHarness(Options opts) : options(opts) {
+    art::registerAllArt();
     registerStandInArt();
+    registerSounds(runtime.sound());
     vlork::VlorkMain::Config config;
     config.seed = options.seed;
     main = vlork::VlorkMain::create(*runtime.stage(), config);

@@ -34,7 +34,11 @@ public:
     ~GameHarness();
 
     // Registers stand-in art for every name the core creates that nobody registered yet.
+    // The stand-in hero clips draw each piece of clothing in a pure colour of its own
+    // (earmuffs, scarf, mittens, boots).
     static void registerStandInArt();
+    static void registerSounds(platform::SoundMixer& mixer);
+    static constexpr std::uint32_t STAND_IN_CLOTHING_COLOUR[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
 
     vlork::VlorkMain& game() { return *main; }
     vlork::VlorkActor& hero() { return *main->vlork(); }

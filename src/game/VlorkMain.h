@@ -100,6 +100,10 @@ public:
     // --- totals ---
     int score() const { return score_; }
     void setScore(int v);
+    void addScore(int n);
+    void awardGem();
+    void awardGems(int n);
+    void consumeGems(int n, bool totalOnly = false);
     int levelScore() const { return levelScore_; }
     void setLevelScore(int v) { levelScore_ = v; }
     int gemsNumTotal() const { return gemsNumTotal_; }
@@ -108,6 +112,8 @@ public:
     void setCrittersDefeated(int v) { crittersDefeated_ = v; }
     int levelFrameTime() const { return levelFrameTime_; }
     std::array<int, 4> swagArray{0, 0, 0, 0};
+    // The stored level-selector states, when progress held them.
+    const std::optional<std::vector<int>>& levelStates() const { return levelStates_; }
     static inline VlorkCostumePtr sharedVlorkMC;
 
     // --- camera ---
@@ -227,6 +233,7 @@ private:
     bool levelPreview_ = false;
     bool enableSoundOnActivate_ = true;
 
+    std::optional<std::vector<int>> levelStates_;
     int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;
 
     // input

@@ -31,6 +31,19 @@ protected:
     VlorkActor& hero() { return h.hero(); }
     Costume& look() { return *hero().vlorkCostume(); }
     double vx() { return hero().body()->GetLinearVelocity().x; }
+    // A static sensor box carrying a plain actor of the given type.
+    static ActorPtr staticSensor(b2Vec2 centre, float halfWidth, float halfHeight, int type) {
+        b2BodyDef def;
+        def.position = centre;
+        b2Body* body = PhysVals::createBody(def);
+        b2PolygonShape box;
+        box.SetAsBox(halfWidth, halfHeight);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.isSensor = true;
+        body->CreateFixture(&fd);
+        return Actor::create<Actor>(nullptr, body, nullptr, type);
+    }
     int jumpSounds() {
         int n = 0;
         for (auto& r : h.runtime.sound().log())
@@ -233,16 +246,7 @@ TEST_F(HeroTest, StopLocksTheWheelButDoesNotCutAJumpShort) {
 
 TEST_F(HeroTest, StandingInsideASensorStillCountsAsOnTheGround) {
     // An info totem the level starts inside: a static sensor around the hero's feet.
-    b2BodyDef def;
-    def.position = hero().groundSensor()->GetPosition();
-    b2Body* totem = PhysVals::createBody(def);
-    b2PolygonShape box;
-    box.SetAsBox(2, 2);
-    b2FixtureDef fd;
-    fd.shape = &box;
-    fd.isSensor = true;
-    totem->CreateFixture(&fd);
-    auto checkpoint = Actor::create<Actor>(nullptr, totem, nullptr, Actor::TYPE_CHECK_POINT);
+    auto checkpoint = staticSensor(hero().groundSensor()->GetPosition(), 2, 2, Actor::TYPE_CHECK_POINT);
     h.frames(3);
     bool sensorContactFirst = false;
     for (b2ContactEdge* e = hero().groundSensor()->GetContactList(); e; e = e->next)
@@ -259,16 +263,8 @@ TEST_F(HeroTest, StandingInsideASensorStillCountsAsOnTheGround) {
 
 TEST_F(HeroTest, WaterFreezesTheHeroInsideTheStepAndTheBoxTurnsStaticAfterIt) {
     // Water right in front of the hero: walking into it freezes it from the contact callback.
-    b2BodyDef def;
-    def.position.Set(float((hero().costumeX() + 60) / 30), float(hero().costumeY() / 30));
-    b2Body* water = PhysVals::createBody(def);
-    b2PolygonShape box;
-    box.SetAsBox(0.5f, 2);
-    b2FixtureDef fd;
-    fd.shape = &box;
-    fd.isSensor = true;
-    water->CreateFixture(&fd);
-    auto waterActor = Actor::create<Actor>(nullptr, water, nullptr, Actor::TYPE_WATER);
+    const b2Vec2 centre(float((hero().costumeX() + 60) / 30), float(hero().costumeY() / 30));
+    auto waterActor = staticSensor(centre, 0.5f, 2, Actor::TYPE_WATER);
     h.pressKey(RIGHT);
     for (int i = 0; i < 60 && !hero().knockedOut(); ++i) h.frame();
     ASSERT_TRUE(hero().knockedOut());

@@ -84,6 +84,24 @@ TEST_F(InputTest, ThumbZonesSteerByBandWhateverTheAngle) {
     }
 }
 
+TEST_F(InputTest, TheThumbStripsWalkTheHero) {
+    const double stripY = game().rightThumbController->y();
+    const double x0 = h.hero().costumeX();
+    h.touchBegin(40, stripY + 250);  // the left strip's lowest third
+    h.frames(15);
+    EXPECT_LT(vx(), -2);
+    EXPECT_LT(h.hero().costumeX(), x0 - 30);
+    h.touchEnd(40, stripY + 250);
+    h.frames(30);
+    h.touchBegin(1000, stripY + 250);
+    h.frames(15);
+    EXPECT_GT(vx(), 2);
+    h.touchEnd(1000, stripY + 250);
+    h.touchBegin(1000, stripY + 50);  // its top third jumps
+    h.frames(3);
+    EXPECT_FALSE(h.hero().groundSensorIsTouching());
+}
+
 TEST_F(InputTest, ANewScreenSizeMovesTheStripsAndTheZoneEdgeAtOnce) {
     h.resize(800, 600);
     EXPECT_EQ(game().leftThumbController->x(), 0);

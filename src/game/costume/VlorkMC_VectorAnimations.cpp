@@ -7,7 +7,7 @@ namespace vlork {
 
 namespace {
 
-struct ClipSpec {
+struct HeroClip {
     const char* art;
     bool looping;
     double tx, ty;
@@ -17,15 +17,15 @@ struct ClipSpec {
 };
 
 // Order of rendering; the rectangles and translations are before the costume's scale.
-const ClipSpec kStand{"VlorkStandAnimMC", true, 22, 36, {-30, -40, 60, 100}, 1};
-const ClipSpec kWalk{"VlorkWalkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
-const ClipSpec kWalkBlink{"VlorkWalkWithBlinkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
-const ClipSpec kHit{"VlorkHitAnim2MC", false, 34, 97, {-30, -40, 60, 120}, 26};
-const ClipSpec kKo{"VlorkKO_AnimMC", false, 87, 36.45, {-90, -40, 160, 100}, 1};
-const ClipSpec kCautious{"VlorkCautiousAnimMC", true, 18.55, 36.45, {-30, -40, 60, 100}, 164};
-const ClipSpec kJump{"VlorkJumpAnimMC", false, 19.75, 36.45, {-30, -40, 60, 100}, 28};
-const ClipSpec kStunned{"VlorkStunnedAnimMC", false, 19, 42, {-30, -46, 60, 100}, 94};
-const ClipSpec kIceCubed{"VlorkIceCubedAnimMC", false, 215, 85, {-200, -100, 245, 230}, 1};
+const HeroClip kStand{"VlorkStandAnimMC", true, 22, 36, {-30, -40, 60, 100}, 1};
+const HeroClip kWalk{"VlorkWalkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
+const HeroClip kWalkBlink{"VlorkWalkWithBlinkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
+const HeroClip kHit{"VlorkHitAnim2MC", false, 34, 97, {-30, -40, 60, 120}, 26};
+const HeroClip kKo{"VlorkKO_AnimMC", false, 87, 36.45, {-90, -40, 160, 100}, 1};
+const HeroClip kCautious{"VlorkCautiousAnimMC", true, 18.55, 36.45, {-30, -40, 60, 100}, 164};
+const HeroClip kJump{"VlorkJumpAnimMC", false, 19.75, 36.45, {-30, -40, 60, 100}, 28};
+const HeroClip kStunned{"VlorkStunnedAnimMC", false, 19, 42, {-30, -46, 60, 100}, 94};
+const HeroClip kIceCubed{"VlorkIceCubedAnimMC", false, 215, 85, {-200, -100, 245, 230}, 1};
 
 const char* const kClothing[4][3] = {
     {"earmuffFront", "earmuffBack", nullptr},
@@ -34,12 +34,12 @@ const char* const kClothing[4][3] = {
     {"rightBoot", "leftBoot", nullptr},
 };
 
-VectorAnimationPtr render(const ClipSpec& spec, const std::array<int, 4>& swag) {
-    auto clip = platform::createAssetAs<platform::MovieClip>(spec.art);
+VectorAnimationPtr render(const HeroClip& clipInfo, const std::array<int, 4>& swag) {
+    auto clip = platform::createAssetAs<platform::MovieClip>(clipInfo.art);
     if (!clip) {
         // Missing art: an empty clip long enough for the hero's rules, so the hero still works.
         clip = std::make_shared<platform::MovieClip>();
-        clip->setTotalFrames(spec.minFrames);
+        clip->setTotalFrames(clipInfo.minFrames);
     }
     for (int piece = 0; piece < 4; ++piece) {
         if (swag[std::size_t(piece)] != 0) continue;
@@ -48,9 +48,9 @@ VectorAnimationPtr render(const ClipSpec& spec, const std::array<int, 4>& swag) 
                 if (auto child = clip->findDescendant(name)) child->setVisible(false);
     }
     const double s = VlorkMC_VectorAnimations::SCALE;
-    platform::Matrix transform{s, 0, 0, s, spec.tx * s, spec.ty * s};
-    platform::Rectangle rect{spec.rect.x * s, spec.rect.y * s, spec.rect.width * s, spec.rect.height * s};
-    return std::make_shared<VectorAnimation>(*clip, rect, spec.looping, transform);
+    platform::Matrix transform{s, 0, 0, s, clipInfo.tx * s, clipInfo.ty * s};
+    platform::Rectangle rect{clipInfo.rect.x * s, clipInfo.rect.y * s, clipInfo.rect.width * s, clipInfo.rect.height * s};
+    return std::make_shared<VectorAnimation>(*clip, rect, clipInfo.looping, transform);
 }
 
 }  // namespace

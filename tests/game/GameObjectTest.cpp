@@ -2,6 +2,7 @@
 
 #include "GameHarness.h"
 #include "game/ContactListener.h"
+#include "game/manager/UiManager.h"
 #include "game/util/PhysVals.h"
 #include "game/util/PhysicsWorld.h"
 #include "game/util/UtilFunc.h"
@@ -14,7 +15,9 @@ TEST(GameObject, StartsUpWithItsLayersWorldAndListsAndNoHero) {
     EXPECT_EQ(game.parent(), h.runtime.stage().get());
     ASSERT_EQ(game.numChildren(), 2);
     EXPECT_EQ(game.getChildAt(0), game.gameContentSprite);
-    EXPECT_EQ(game.getChildAt(1), game.uiSprite);
+    // The logo's first step takes the interface layer off again; the level start puts it back.
+    EXPECT_EQ(game.getChildAt(1), game.uiManager->logoScreen);
+    EXPECT_EQ(game.uiSprite->parent(), nullptr);
     auto& content = *game.gameContentSprite;
     ASSERT_EQ(content.numChildren(), 3);
     EXPECT_EQ(content.getChildAt(0), game.terrainSprite2);

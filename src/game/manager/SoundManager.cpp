@@ -12,6 +12,8 @@ void SoundManager::setSoundOn(bool on) {
     platform::Runtime::current().sound().setGlobalVolume(on ? 1.0 : 0.0);
 }
 
+void SoundManager::playLogoTwinkle(double volume) { play("LogoTwinkle", volume); }
+
 platform::SoundChannelPtr SoundManager::play(const std::string& name, double volume, double fromMs) {
     return platform::Runtime::current().sound().play(name, fromMs, volume);
 }
@@ -40,5 +42,14 @@ void SoundManager::playVlorkJumpLandSFX(double volume) { play("VlorkJumpLandSFX"
 void SoundManager::playVlorkKO_SFX(double volume) { play("VlorkKnockOutSFX", volume); }
 void SoundManager::playVlorkHitHardSFX(double volume) { play("VlorkHardHitSFX", volume); }
 void SoundManager::playWaterSplashSFX(double volume) { play("WaterSplashSFX", volume); }
+
+void SoundManager::playMenuMusic(bool, bool, double) { musicAskedFor_ = "menu"; }
+void SoundManager::stopMenuMusic(bool, double) {
+    if (musicAskedFor_ == "menu") musicAskedFor_.clear();
+}
+void SoundManager::playTravelsMusic(bool, bool, double) { musicAskedFor_ = "travels"; }
+void SoundManager::stopTravelsMusic(bool, double) {
+    if (musicAskedFor_ == "travels") musicAskedFor_.clear();
+}
 
 }  // namespace vlork

@@ -1,18 +1,476 @@
 #include "game/manager/UiManager.h"
 
+#include <cstdio>
+#include <string>
+
 #include "game/VlorkMain.h"
 #include "game/actor/VlorkActor.h"
+#include "game/manager/LevelManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/ui/ClipWiring.h"
+#include "game/ui/screen/LevelMapScreen.h"
+#include "platform/Assets.h"
+#include "platform/Event.h"
+#include "platform/Sprite.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
 
 namespace vlork {
 
-void UiManager::doLogo() {}
+using platform::DisplayObjectPtr;
+using platform::Event;
+using platform::MouseEvent;
+
+namespace {
+
+// An element made from its art, named for the display paths; an empty clip where the art
+// is missing, so that the flow goes on (the registry says once which name it lacks).
+DisplayObjectPtr element(const char* asset, const char* name, bool visible = true) {
+    DisplayObjectPtr e = platform::createAsset(asset);
+    if (!e) e = std::make_shared<platform::MovieClip>();
+    e->setName(name);
+    e->setVisible(visible);
+    return e;
+}
+
+platform::MovieClip* clipOf(const DisplayObjectPtr& o) { return dynamic_cast<platform::MovieClip*>(o.get()); }
+
+// The logo lasts at least its 120 frames: art that is missing, not a clip, or too short is
+// held in a blank clip of that length.
+platform::MovieClipPtr logoClip() {
+    DisplayObjectPtr art = platform::createAsset("LogoScreen");
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(art);
+    if (clip && clip->totalFrames() >= UiManager::LOGO_FRAMES) return clip;
+    if (art) std::fprintf(stderr, "vlork: the logo art is shorter than %d frames; it is held that long\n", UiManager::LOGO_FRAMES);
+    auto holder = std::make_shared<platform::MovieClip>();
+    holder->setTotalFrames(UiManager::LOGO_FRAMES);
+    if (art) holder->addChild(art);
+    return holder;
+}
+
+const char* const kWinScreenFields[] = {
+    "timeScoreTF",  "bestTimeScoreTF",  "itemsScoreTF",   "bestItemsScoreTF", "healthScoreTF",
+    "bestHealthScoreTF", "crittersScoreTF", "bestCrittersScoreTF", "numGemsTF", "bestNumGemsTF",
+    "extraScoreTF", "bestExtraScoreTF", "finalScoreTF", "bestFinalScoreTF",
+};
+
+}  // namespace
+
+UiManager::UiManager(VlorkMain& main) : main_(main) {
+    makeElements();
+    wireElements();
+    nextLevelTimer_ = std::make_shared<platform::Timer>(NEXT_LEVEL_DELAY_MS, 1);
+    nextLevelTimer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE, [this](Event&) {
+        levelMapScreen->setLastLevelLoaded(levelMapScreen->lastLevelLoaded() + 1);
+        doLevel(levelMapScreen->lastLevelLoaded());
+    });
+    restartTimer_ = std::make_shared<platform::Timer>(RESET_GUARD_MS, 1);
+    restartTimer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE, [this](Event&) { isReseting = false; });
+}
+
+UiManager::~UiManager() {
+    nextLevelTimer_->stop();
+    restartTimer_->stop();
+    wirings_.clear();
+    if (logoListener_) logoScreen->removeEventListener(logoListener_);
+    if (swirlListener_) loadingPrompt->removeEventListener(swirlListener_);
+}
+
+void UiManager::makeElements() {
+    logoScreen = logoClip();
+    logoScreen->setName("logoScreen");
+    logoScreen->stop();
+    mainScreen = element("MainScreen", "mainScreen");
+    levelMapScreen = std::make_shared<LevelMapScreen>(*this, 5, 0);
+    levelMapScreen->setName("levelMapScreen");
+    gameUI = element("GameUI_MC", "gameUI");
+    // The items bar is its own issue's; until then a plain layer stands in at its place.
+    itemsBar = std::make_shared<platform::Sprite>();
+    itemsBar->setName("itemsBar");
+    itemsBar->setX(188);
+    previewScreen = element("PreviewPromptMC", "previewScreen");
+    previewScreen->setPosition(60, 10);
+    msgScreen = element("MessageScreenMC", "msgScreen");
+    undoBuildBtn = element("UndoBuildBTN", "undoBuildBtn", false);
+    undoBuildBtn->setPosition(103, 50);
+    resetBuildBtn = element("ResetBuildBTN", "resetBuildBtn", false);
+    resetBuildBtn->setPosition(107, 95);
+    confirmBuildBtn1 = element("ConfirmBuildBTN", "confirmBuildBtn1", false);
+    confirmBuildBtn1->setPosition(678, 84);
+    confirmBuildBtn2 = element("ConfirmBuildBTN", "confirmBuildBtn2", false);
+    confirmBuildBtn2->setPosition(678, 84);
+    for (auto& button : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2}) trackPointerOver(button);
+    shopScreen = element("ShopScreenMC", "shopScreen");
+    shopScreen->setPosition(5, 94);
+    winScreen = element("WinScreenMC", "winScreen");
+    loseScreen = element("LoseScreenMC", "loseScreen");
+    finalWinScreen = element("FinalWinScreen", "finalWinScreen");
+    dedicationScreen = element("DedicationScreen", "dedicationScreen");
+    if (auto* clip = clipOf(dedicationScreen)) clip->gotoAndStop(1);
+    // Attached once: the screen is shown again at every end of the game.
+    dedicationScreen->addEventListener(MouseEvent::CLICK, [this](Event&) { doLogo(); });
+    uiInstructionsScreen = element("UiInstructionsScreen", "uiInstructionsScreen");
+    itemsBarInstructionsScreen = element("ItemsBarInstructionsScreen", "itemsBarInstructionsScreen");
+    loadingPrompt = element("LoadingPromptMC", "loadingPrompt");
+    // A prompt, not a control: what lies under it still takes clicks.
+    loadingPrompt->setMouseEnabled(false);
+    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(loadingPrompt.get())) c->setMouseChildren(false);
+}
+
+ClipWiring& UiManager::wiring(const DisplayObjectPtr& clip) {
+    wirings_.push_back(std::make_unique<ClipWiring>(clip));
+    return *wirings_.back();
+}
+
+bool UiManager::screenSizeKnown() const { return main_.realStageWidth > 0 && main_.realStageHeight > 0; }
+
+void UiManager::wireElements() {
+    auto sizeKnown = [this] { return screenSizeKnown(); };
+    auto onClick = [this](void (UiManager::*step)()) {
+        return [this, step](const DisplayObjectPtr& button) {
+            button->addEventListener(MouseEvent::CLICK, [this, step](Event&) { (this->*step)(); });
+        };
+    };
+    auto onPress = [this](void (UiManager::*step)()) {
+        return [this, step](const DisplayObjectPtr& button) {
+            button->addEventListener(MouseEvent::MOUSE_DOWN, [this, step](Event&) { (this->*step)(); });
+        };
+    };
+
+    wiring(mainScreen)
+        .await("startBtn", [this](const DisplayObjectPtr& button) {
+            button->addEventListener(MouseEvent::CLICK, [this](Event&) { doLevelMap(); });
+        })
+        .awaitCondition(sizeKnown)
+        .finish([this] { centre(mainScreen); });
+
+    {
+        auto& map = wiring(levelMapScreen);
+        map.await("levelsCont");
+        for (int n = 1; n <= LevelMapScreen::NUM_LEVELS; ++n) map.await("levelsCont/level" + std::to_string(n));
+        map.awaitCondition(sizeKnown).finish([this] {
+            levelMapScreen->initLevelSelectors();
+            if (const auto& states = main_.levelStates()) levelMapScreen->applyLevelStates(*states);
+            levelMapScreen->placeOnScreen(main_.realStageWidth, main_.realStageHeight);
+        });
+    }
+
+    {
+        auto& hud = wiring(gameUI);
+        hud.await("hpBarMC");
+        std::vector<std::string> digits;
+        for (int i = 1; i <= 7; ++i) digits.push_back("scoreDigit" + std::to_string(i));
+        hud.awaitAll(digits)
+            .await("gemsTF")
+            .await("shopBtn", onPress(&UiManager::onShopButton))
+            .await("resetBtn", onPress(&UiManager::restartLevel))
+            .await("closeBtn", onPress(&UiManager::leaveLevel))
+            .await("soundMC", [this](const DisplayObjectPtr& soundMC) {
+                soundMC->addEventListener(MouseEvent::MOUSE_DOWN, [this, soundMC](Event&) { switchSound(soundMC); });
+            });
+    }
+
+    auto previewButton = [this](const DisplayObjectPtr& button) {
+        trackPointerOver(button);
+        // The preview tour is dormant: no level has stops. Either answer lets the hero go.
+        button->addEventListener(MouseEvent::CLICK, [this](Event&) {
+            previewScreen->setVisible(false);
+            main_.vlorkLocked = false;
+        });
+    };
+    wiring(previewScreen).await("yesBtn", previewButton).await("noBtn", previewButton).finish([this] {
+        previewScreen->setVisible(false);
+    });
+
+    wiring(msgScreen)
+        .await("msgTF", [](const DisplayObjectPtr& tf) {
+            if (auto* text = dynamic_cast<platform::TextField*>(tf.get())) text->setText("");
+        })
+        .finish([this] {
+            msgScreen->setCacheAsBitmap(true);
+            msgScreen->setVisible(false);
+            msgScreen->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { hideMessage(); });
+        });
+
+    wiring(shopScreen)
+        .await("earmuffsMC")
+        .await("scarfMC")
+        .await("mittensMC")
+        .await("bootsMC")
+        .whileWaiting([this] { shopScreen->setPosition(5, 94); })
+        .finish([this] { assesShopScreenItemsState(); });
+
+    std::vector<std::string> winFields(std::begin(kWinScreenFields), std::end(kWinScreenFields));
+    wiring(winScreen)
+        .awaitAll({"closeBtn", "nextBtn"},
+                  [this](const std::vector<DisplayObjectPtr>& buttons) {
+                      buttons[0]->addEventListener(MouseEvent::CLICK, [this](Event&) { closeWinScreen(); });
+                      buttons[1]->addEventListener(MouseEvent::CLICK, [this](Event&) { nextLevel(); });
+                  })
+        .awaitAll(winFields)
+        .awaitCondition(sizeKnown)
+        .finish([this] {
+            winScreen->setCacheAsBitmap(true);
+            winScreen->setVisible(false);
+            winScreen->setPosition(main_.realStageHalfWidth, main_.realStageHalfHeight);
+        });
+
+    wiring(loseScreen)
+        .await("exitBtn", onClick(&UiManager::leaveLevel))
+        .await("tryAgainBtn", onClick(&UiManager::restartLevel))
+        .await("messageTF")
+        .await("spotLightAnimMC", [](const DisplayObjectPtr& spot) {
+            if (auto* clip = clipOf(spot)) clip->gotoAndStop(1);
+        })
+        .finish([this] {
+            loseScreen->setCacheAsBitmap(true);
+            loseScreen->setVisible(false);
+        });
+
+    wiring(finalWinScreen).finish([this] { finalWinScreen->setVisible(false); });
+
+    auto cache = [](const DisplayObjectPtr& child) { child->setCacheAsBitmap(true); };
+    wiring(loadingPrompt).await("swirlMC", cache).await("loadingTextMC", cache).awaitCondition(sizeKnown).finish([this] {
+        loadingPrompt->setPosition(main_.realStageHalfWidth, main_.realStageHalfHeight);
+        std::weak_ptr<platform::DisplayObject> swirl = findChild(*loadingPrompt, "swirlMC");
+        swirlListener_ = loadingPrompt->addEventListener(Event::ENTER_FRAME, [swirl](Event&) {
+            if (auto s = swirl.lock()) s->setRotation(s->rotation() + 1);
+        });
+    });
+}
+
+// ---------------------------------------------------------------- the flow
+
+void UiManager::doLogo() {
+    clearScreens();
+    centre(logoScreen);
+    logoScreen->gotoAndPlay(1);
+    logoScreen->setVisible(true);
+    main_.addChild(logoScreen);
+    logoJinglePlayed_ = false;
+    if (logoListener_) logoScreen->removeEventListener(logoListener_);
+    logoListener_ = logoScreen->addEventListener(Event::ENTER_FRAME, [this](Event&) { onLogoFrame(); });
+}
+
+void UiManager::onLogoFrame() {
+    // Once per showing, whichever comes first in a frame: this handler or the clip's advance.
+    if (!logoJinglePlayed_) {
+        logoJinglePlayed_ = true;
+        main_.soundManager->playLogoTwinkle(SoundManager::SFX_VOLUME);
+    }
+    if (logoScreen->currentFrame() < LOGO_FRAMES) return;
+    logoScreen->removeEventListener(logoListener_);
+    logoListener_ = 0;
+    logoScreen->stop();
+    doMain();
+}
+
+void UiManager::doMain() {
+    clearScreens();
+    mainScreen->setVisible(true);
+    main_.addChild(mainScreen);
+    SoundManager& sound = *main_.soundManager;
+    sound.setMusicVolume(0);
+    sound.playMenuMusic(true, true, 12);
+    sound.stopMenuMusic(true, 0.1);
+    sound.setMusicVolume(SoundManager::DEFAULT_MUSIC_VOLUME);
+    sound.playMenuMusic(true, true, 12);
+}
+
+void UiManager::doLevelMap(const std::vector<std::int32_t>& unlock) {
+    clearScreens();
+    main_.addChild(levelMapScreen);
+    for (std::int32_t n : unlock) levelMapScreen->enableLevel(n);
+}
 
 void UiManager::doLevel(int levelNum) {
+    levelStartPending_ = false;
     clearScreens();
+    for (auto& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2, msgScreen, previewScreen})
+        e->setVisible(false);
     main_.startLevel(levelNum);
     main_.initGameUi();
     if (main_.vlork()) updatePlayerHP(main_.vlork()->hp() / VlorkActor::VLORK_DEFAULT_HP);
     if (!main_.frameLoopAttached()) main_.attachFrameLoop();
+}
+
+void UiManager::takeOff(const DisplayObjectPtr& e) {
+    if (e && main_.hasChild(e.get())) main_.removeChild(e);
+}
+
+void UiManager::clearScreens() {
+    for (const DisplayObjectPtr& e : {DisplayObjectPtr(logoScreen), mainScreen, DisplayObjectPtr(levelMapScreen),
+                                      DisplayObjectPtr(main_.uiSprite), loseScreen, finalWinScreen, dedicationScreen})
+        takeOff(e);
+}
+
+void UiManager::showLoadingPrompt() { main_.addChild(loadingPrompt); }
+void UiManager::hideLoadingPrompt() { takeOff(loadingPrompt); }
+
+void UiManager::correctTotalsOnLeave() {
+    // The level's best results are not kept yet: what the start took out is nothing.
+    const int bestGems = 0, bestScore = 0;
+    main_.consumeGems(main_.levelNumGems());
+    main_.awardGems(bestGems);
+    main_.setScore(main_.score() - main_.levelScore());
+    main_.setScore(main_.score() + bestScore);
+}
+
+void UiManager::runEndLevelTrigger() {
+    if (auto trigger = main_.levelManager->currentLevel().endLevelTrigger) trigger();
+}
+
+bool UiManager::onLastLevel() const { return main_.levelManager->levelNum() == LevelMapScreen::NUM_LEVELS; }
+
+void UiManager::stopSpotLight() {
+    if (auto* spot = clipOf(findChild(*loseScreen, "spotLightAnimMC"))) spot->gotoAndStop(1);
+}
+
+void UiManager::leaveLevel() {
+    winScreen->setVisible(false);
+    loseScreen->setVisible(false);
+    stopSpotLight();
+    correctTotalsOnLeave();
+    main_.clearLevel();
+    runEndLevelTrigger();
+    doLevelMap();
+}
+
+void UiManager::restartLevel() {
+    isReseting = true;
+    restartTimer_->reset();
+    restartTimer_->start();
+    correctTotalsOnLeave();
+    loseScreen->setVisible(false);
+    stopSpotLight();
+    main_.clearLevel();
+    doLevel(main_.levelManager->levelNum());
+}
+
+void UiManager::nextLevel() {
+    finalWinScreen->setVisible(false);
+    winScreen->setVisible(false);
+    main_.clearLevel();
+    runEndLevelTrigger();
+    const int played = levelMapScreen->lastLevelLoaded();
+    levelMapScreen->setAsCompleted(played);
+    if (onLastLevel()) {
+        showFinalWinScreen();
+        main_.saveGameProgress();
+        return;
+    }
+    levelMapScreen->enableLevel(played + 1);
+    main_.saveGameProgress();
+    for (auto& strip : {main_.leftThumbController, main_.rightThumbController})
+        if (strip) strip->setVisible(false);
+    main_.addChild(levelMapScreen);
+    showLoadingPrompt();
+    levelStartPending_ = true;
+    nextLevelTimer_->reset();
+    nextLevelTimer_->start();
+}
+
+void UiManager::closeWinScreen() {
+    finalWinScreen->setVisible(false);
+    winScreen->setVisible(false);
+    main_.clearLevel();
+    const int won = levelMapScreen->lastLevelLoaded();
+    levelMapScreen->setAsCompleted(won);
+    runEndLevelTrigger();
+    if (onLastLevel()) {
+        showFinalWinScreen();
+    } else {
+        const LevelSelector* selector = levelMapScreen->selector(won);
+        doLevelMap(selector ? selector->unlockIndexes() : LevelMapScreen::unlockIndexesOf(won));
+    }
+    main_.saveGameProgress();
+}
+
+void UiManager::showFinalWinScreen() {
+    clearScreens();
+    finalWinScreen->setVisible(true);
+    if (auto* clip = clipOf(finalWinScreen)) clip->gotoAndPlay(1);
+    main_.addChild(finalWinScreen);
+    finalWinScreen->setAlpha(1);
+    platform::TweenVars fade;
+    fade.props = {{"alpha", 0.0}};
+    fade.onComplete = [this] {
+        if (finalWinClick_) return;
+        finalWinClick_ = finalWinScreen->addEventListener(MouseEvent::CLICK, [this](Event&) {
+            finalWinScreen->removeEventListener(finalWinClick_);
+            finalWinClick_ = 0;
+            finalWinScreen->setVisible(false);
+            main_.clearLevel();
+            showDedicationScreen();
+        });
+    };
+    platform::Tweener::from(finalWinScreen, 2, std::move(fade));
+}
+
+void UiManager::showDedicationScreen() {
+    clearScreens();
+    main_.addChild(dedicationScreen);
+    dedicationScreen->setVisible(true);
+    dedicationScreen->setUseHandCursor(true);
+}
+
+// ---------------------------------------------------------------- what the screen shows
+
+std::string UiManager::screen() const {
+    const std::pair<const platform::DisplayObject*, const char*> screens[] = {
+        {loadingPrompt.get(), "loading"},      {logoScreen.get(), "logo"},
+        {mainScreen.get(), "main"},            {levelMapScreen.get(), "map"},
+        {dedicationScreen.get(), "dedication"}, {finalWinScreen.get(), "finalWin"},
+        {loseScreen.get(), "lose"},            {winScreen.get(), "win"},
+        {main_.uiSprite.get(), "level"},
+    };
+    const auto& children = main_.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->visible()) continue;
+        for (const auto& [object, name] : screens)
+            if (it->get() == object) return name;
+    }
+    return "";
+}
+
+std::vector<int> UiManager::levelStates() const {
+    std::vector<int> states;
+    for (const auto& selector : levelMapScreen->levelMC_Vec()) states.push_back(selector->state());
+    return states;
+}
+
+void UiManager::centre(const DisplayObjectPtr& screen) {
+    screen->setPosition((main_.realStageWidth - screen->width()) / 2, (main_.realStageHeight - screen->height()) / 2);
+}
+
+void UiManager::centreScreens() {
+    for (const DisplayObjectPtr& screen : {DisplayObjectPtr(logoScreen), mainScreen, DisplayObjectPtr(levelMapScreen)})
+        centre(screen);
+}
+
+// ---------------------------------------------------------------- interface elements
+
+void UiManager::trackPointerOver(const DisplayObjectPtr& control) {
+    control->addEventListener(MouseEvent::MOUSE_OVER, [this](Event&) {
+        main_.setMouseOverUI(true);
+        main_.cursorMC().gotoAndStop(2);
+    });
+    control->addEventListener(MouseEvent::MOUSE_OUT, [this](Event&) {
+        main_.setMouseOverUI(false);
+        main_.cursorMC().gotoAndStop(1);
+    });
+}
+
+void UiManager::switchSound(const DisplayObjectPtr& soundMC) {
+    auto* clip = clipOf(soundMC);
+    if (!clip) return;
+    const bool on = clip->currentFrame() != 1;
+    clip->gotoAndStop(on ? 1 : 2);
+    main_.soundManager->setSoundOn(on);
+}
+
+void UiManager::onShopButton() {
+    // The shop opens and closes with its own issue.
 }
 
 void UiManager::holdHero() {
@@ -20,11 +478,31 @@ void UiManager::holdHero() {
     main_.vlorkLocked = true;
 }
 
-void UiManager::showWinScreen() { holdHero(); }
-void UiManager::showLoseScreen() { holdHero(); }
+void UiManager::showWinScreen() {
+    for (const char* name : {"resetBtn", "closeBtn"})
+        if (auto button = findChild(*gameUI, name)) button->setVisible(false);
+    holdHero();
+    winScreen->setAlpha(1);
+    winScreen->setVisible(true);
+    main_.cursorMC().setVisible(false);
+}
+
+void UiManager::showLoseScreen() {
+    holdHero();
+    loseScreen->setAlpha(1);
+    loseScreen->setVisible(true);
+    main_.cursorMC().setVisible(false);
+}
+
+void UiManager::updatePlayerHP(double fraction) {
+    playerHpShown_ = fraction;
+    if (auto bar = findChild(*gameUI, "hpBarMC")) bar->setScaleX(fraction);
+}
 
 void UiManager::disableItemsBar() {
     if (main_.vlork()) main_.vlork()->activate();
 }
+
+void UiManager::hideMessage() { msgScreen->setVisible(false); }
 
 }  // namespace vlork

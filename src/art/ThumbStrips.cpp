@@ -62,7 +62,9 @@ platform::MovieClipPtr thumbStrip(double side) {
     for (int band = 0; band < 3; ++band) {
         Point c{X(cx), 50.0 + 100 * band};
         outline(g, LINE, INK);
-        g.beginGradientFill(softShade(pal::Frost, around(c.x, c.y, 30, 30)));
+        platform::Gradient disc = softShade(pal::Frost, around(c.x, c.y, 30, 30));
+        for (auto& stop : disc.stops) stop.alpha = 0.55;
+        g.beginGradientFill(disc);
         g.drawCircle(c.x, c.y, 30);
         g.endFill();
         g.noLine();
@@ -72,7 +74,6 @@ platform::MovieClipPtr thumbStrip(double side) {
         arrow(g, c, 38, dirs[band], pal::Honey);
         highlight(g, around(c.x - 4, c.y - 4, 4, 2.4), 0.5);
     }
-    clip->setAlpha(1);
     return clip;
 }
 

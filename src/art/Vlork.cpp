@@ -20,7 +20,6 @@ constexpr Point KNOT{11, -16.5};
 constexpr double FACE_Y = -33, FACE_R = 22;
 constexpr Point NEAR_EAR{-19.5, -40}, FAR_EAR{18.5, -43.5};
 // Arm space (origin: the shoulder, the arm hanging down +y).
-constexpr double ARM_LEN = 7;
 constexpr Point HAND{0, 10};
 
 // Clothing colours: warm against the snow.
@@ -55,16 +54,19 @@ void drawBody(Graphics& g) {
     highlight(g, around(-4.5, -46.5, 1.8, 1.3), 0.9);
 }
 
+// A stubby snow arm that swells into a round hand, in one outline.
 void drawArm(Graphics& g) {
-    limb(g, {0, 0}, {0, ARM_LEN}, 8.5, pal::Snow);
-    blob(g, around(HAND.x, HAND.y, 4.8, 4.8), pal::Snow);
+    blob(g,
+         {{0, -3.5}, {4.2, -1}, {4.4, 4.5}, {5.6, HAND.y - 0.5}, {4, HAND.y + 4.2}, {0, HAND.y + 5.3},
+          {-4, HAND.y + 4.2}, {-5.6, HAND.y - 0.5}, {-4.4, 4.5}, {-4.2, -1}},
+         pal::Snow);
 }
 
 void drawMitten(Graphics& g) {
-    blob(g, around(HAND.x + 5, HAND.y - 0.5, 2.7, 3.5), MITTEN);
-    blob(g, around(HAND.x, HAND.y + 1, 5.6, 6.2), MITTEN);
-    highlight(g, around(HAND.x - 2, HAND.y - 0.5, 1.8, 2.4), 0.55);
-    roundBox(g, {HAND.x - 6.2, HAND.y - 7.8, 12.4, 4.6}, 2.3, FUR);
+    blob(g, around(HAND.x + 5.4, HAND.y - 0.5, 2.7, 3.5), MITTEN);
+    blob(g, around(HAND.x, HAND.y + 0.6, 6.4, 6.2), MITTEN);
+    highlight(g, around(HAND.x - 2.2, HAND.y - 1, 1.8, 2.4), 0.55);
+    roundBox(g, {HAND.x - 6.6, HAND.y - 7.4, 13.2, 4.8}, 2.4, FUR);
 }
 
 // Foot space: the middle of the sole is the origin, toes point +x.
@@ -107,7 +109,13 @@ void drawScarf(Graphics& g) {
         ring.push_back({x, top(x) + thick});
     }
     ring.push_back({-half - 1.8, top(-half) + thick / 2});
-    blob(g, ring, SCARF);
+    // Lit from above along its length: a round shading would wash out one end of the ring.
+    outline(g);
+    g.beginGradientFill(platform::Gradient::linear(
+        0, top(0) - 2, 0, top(0) + thick,
+        {{0, lighter(SCARF, 0.25)}, {0.5, SCARF}, {1, mix(SCARF, pal::SlateDark, 0.25)}}));
+    smoothClosed(g, ring);
+    g.endFill();
     // Stripes, narrower toward the sides as the ring turns away.
     g.noLine();
     for (double phi : {-62.0, -8.0, 46.0}) {

@@ -143,7 +143,7 @@ MovieClipPtr jumpClip() {
     fall.nearFoot = {-8, 0}, fall.farFoot = {9, -0.5};
     fall.nearFootTilt = 6, fall.farFootTilt = 6;
     fall.eyes = Eyes::Wide, fall.lookY = 0.8, fall.mouth = Mouth::Ooh, fall.brows = 0.6;
-    fall.drapeSwing = 150, fall.flutter = 12;
+    fall.drapeSwing = 100, fall.flutter = 12;
     fall.muffBounce = -2;
 
     VlorkPose land = rest;
@@ -241,7 +241,7 @@ MovieClipPtr hitClip() {
     down.lean = -3;
     down.nearFoot = rest.nearFoot, down.farFoot = rest.farFoot;
     down.nearFootTilt = 4, down.farFootTilt = 4;
-    down.drapeSwing = 140, down.muffBounce = -2;
+    down.drapeSwing = 95, down.muffBounce = -2;
 
     VlorkPose land = rest;
     land.squashY = 0.89, land.squashX = 1.05, land.lean = -1;

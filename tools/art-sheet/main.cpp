@@ -1,4 +1,4 @@
-// vlork-art-sheet FILE.png [--costume] [--scale S] [NAME...]
+// vlork-art-sheet FILE.png [--costume] [--bare] [--scale S] [NAME...]
 //
 // Draws every registered art asset (or the named ones) into one PNG contact sheet: each
 // asset under its name, clips as a strip of frames with their numbers (every frame of a
@@ -6,7 +6,8 @@
 // as the costume pre-renders them (scale, translation and bitmap rectangle), with the hero's
 // physics box and wheel over them, to show that nothing is cut off and the feet are on the
 // wheel's bottom. --scale draws plain assets at a fixed scale instead of fitting them to
-// the sheet's row height. Needs no window.
+// the sheet's row height. --bare hides the hero's clothing, as for a player who has bought
+// none. Needs no window.
 
 #include <cairo.h>
 
@@ -28,6 +29,16 @@
 using namespace platform;
 
 namespace {
+
+bool gBare = false;
+
+DisplayObjectPtr create(const std::string& name) {
+    auto obj = createAsset(name);
+    if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(obj); c && gBare)
+        for (auto& piece : art::heroClothingNames())
+            if (auto child = c->getChildByName(piece)) child->setVisible(false);
+    return obj;
+}
 
 constexpr int SHEET_WIDTH = 1800;
 constexpr int MARGIN = 16, GAP = 10, LABEL = 20, NUMBER = 14;
@@ -71,7 +82,7 @@ void text(cairo_t* cr, double x, double y, const std::string& s, double size, do
 // A plain asset: every sampled frame at one scale, in a box that fits all of them.
 Row assetRow(const std::string& name, double fixedScale) {
     Row row{name, {}};
-    auto obj = createAsset(name);
+    auto obj = create(name);
     if (!obj) return row;
     auto clip = std::dynamic_pointer_cast<MovieClip>(obj);
     std::vector<int> frames = clip ? sampleFrames(clip->totalFrames()) : std::vector<int>{1};
@@ -106,7 +117,7 @@ Row assetRow(const std::string& name, double fixedScale) {
 // A hero clip as the costume pre-renders it, at twice the size, with the physics over it.
 Row costumeRow(const art::HeroClipPlacement& p) {
     Row row{p.clip + "  (costume)", {}};
-    auto clip = createAssetAs<MovieClip>(p.clip);
+    auto clip = std::dynamic_pointer_cast<MovieClip>(create(p.clip));
     if (!clip) return row;
     const double s = art::HERO_COSTUME_SCALE, zoom = 2;
     int bw = int(p.rect.width * s), bh = int(p.rect.height * s);
@@ -146,7 +157,7 @@ Row costumeRow(const art::HeroClipPlacement& p) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: vlork-art-sheet FILE.png [--costume] [--scale S] [NAME...]\n");
+        std::fprintf(stderr, "usage: vlork-art-sheet FILE.png [--costume] [--bare] [--scale S] [NAME...]\n");
         return 2;
     }
     art::registerAllArt();
@@ -157,6 +168,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--costume") costume = true;
+        else if (a == "--bare") gBare = true;
         else if (a == "--scale" && i + 1 < argc) fixedScale = std::atof(argv[++i]);
         else names.push_back(a);
     }

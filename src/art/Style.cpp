@@ -37,7 +37,7 @@ void arcTo(Graphics& g, Point c, double r, double fromDeg, double toDeg) {
 
 void begin(Graphics& g, std::uint32_t colour, const Rectangle& box, Finish f) {
     if (f == Finish::NoOutline) g.noLine();
-    else outline(g);
+    else outline(g, f == Finish::Fine ? DETAIL : LINE);
     if (f == Finish::Flat) g.beginFill(colour);
     else shadedFill(g, colour, box);
 }

@@ -96,7 +96,8 @@ void smoothClosed(Graphics& g, const std::vector<Point>& pts);
 void smoothOpen(Graphics& g, const std::vector<Point>& pts);
 
 // --- finished shapes: shaded fill and outline ---
-enum class Finish { Shaded, Flat, NoOutline };
+// Fine: shaded, outlined in the DETAIL weight, for shapes so small that LINE would swallow them.
+enum class Finish { Shaded, Flat, NoOutline, Fine };
 void blob(Graphics& g, const Rectangle& box, std::uint32_t colour, Finish f = Finish::Shaded);
 void blob(Graphics& g, const std::vector<Point>& pts, std::uint32_t colour, Finish f = Finish::Shaded);
 void roundBox(Graphics& g, const Rectangle& box, double radius, std::uint32_t colour, Finish f = Finish::Shaded);

@@ -195,7 +195,7 @@ ShapePtr addImpact(MovieClip& clip) {
 
 ShapePtr addStar(MovieClip& clip, const std::string& name, double r) {
     return addShape(clip, name, [r](Graphics& g) {
-        star(g, {0, 0}, r, r * 0.48, 5, pal::Honey);
+        star(g, {0, 0}, r, r * 0.5, 5, pal::Honey, -90, Finish::Fine);
         highlight(g, around(-r * 0.2, -r * 0.25, r * 0.22, r * 0.16), 0.8);
     });
 }
@@ -322,8 +322,8 @@ MovieClipPtr knockOutClip() {
     angle.at(0, 0).at(4, -14, ease::out).at(10, -90, ease::in).at(13, -84, ease::out).at(16, -90, ease::in);
     lift.at(0, 0).at(10, -3, ease::in).at(13, -9, ease::out).at(16, -3, ease::in);
 
-    std::vector<ShapePtr> stars{addStar(*h.clip, "star1", 3.6), addStar(*h.clip, "star2", 3.2),
-                                addStar(*h.clip, "star3", 3.6)};
+    std::vector<ShapePtr> stars{addStar(*h.clip, "star1", 4.6), addStar(*h.clip, "star2", 4),
+                                addStar(*h.clip, "star3", 4.6)};
     h.clip->setPoser([rig = h.rig, keys, angle, lift, stars](MovieClip&, int f) {
         double i = f - 1;
         VlorkPose p = keys(i);
@@ -344,8 +344,8 @@ MovieClipPtr knockOutClip() {
 constexpr int STUNNED_FRAMES = 94;
 MovieClipPtr stunnedClip() {
     auto h = startHeroClip("VlorkStunnedAnimMC", STUNNED_FRAMES);
-    std::vector<ShapePtr> stars{addStar(*h.clip, "star1", 4), addStar(*h.clip, "star2", 3.6),
-                                addStar(*h.clip, "star3", 4)};
+    std::vector<ShapePtr> stars{addStar(*h.clip, "star1", 5), addStar(*h.clip, "star2", 4.4),
+                                addStar(*h.clip, "star3", 5)};
     h.clip->setPoser([rig = h.rig, stars](MovieClip&, int f) {
         double i = f - 1;
         VlorkPose rest = standPose(0);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Shell.h"
-#include "platform/TestCard.h"
+#include "game/VlorkApplication.h"
 
 int main(int argc, char** argv) {
     platform::CommandLine cl = platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
         std::fputs(platform::usageText(), stdout);
         return platform::Exit::OK;
     }
-    return platform::runShell(cl.options, [] { return std::make_unique<platform::TestCard>(); });
+    return platform::runShell(cl.options, [] { return std::make_unique<vlork::VlorkApplication>(); });
 }

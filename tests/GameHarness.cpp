@@ -69,15 +69,15 @@ platform::DisplayObjectPtr heroClip(int frames) {
 
 }  // namespace standin
 
-void GameHarness::registerStandInArt() {
+void GameHarness::registerStandInArt(bool replace) {
     auto& registry = platform::AssetRegistry::instance();
     for (const HeroClip& c : kHeroClips) {
-        if (registry.has(c.name)) continue;
+        if (registry.has(c.name) && !replace) continue;
         const int frames = c.frames;
         registry.add(c.name, [frames] { return standin::heroClip(frames); });
     }
     for (const char* strip : {"ThumbControllerLeftMC", "ThumbControllerRightMC"}) {
-        if (registry.has(strip)) continue;
+        if (registry.has(strip) && !replace) continue;
         const bool right = std::string(strip) == "ThumbControllerRightMC";
         registry.add(strip, [right] {
             auto s = std::make_shared<platform::Sprite>();

@@ -88,7 +88,9 @@ std::shared_ptr<VlorkMain> VlorkMain::create(platform::Stage& stage, Config conf
     return main;
 }
 
-VlorkMain::VlorkMain(Config config) : config_(std::move(config)) { setName("vlorkMain"); }
+// The game object stays unnamed, so that display paths start at the screens
+// ("mainScreen/startBtn").
+VlorkMain::VlorkMain(Config config) : config_(std::move(config)) {}
 
 VlorkMain::~VlorkMain() {
     if (auto stage = stage_.lock())
@@ -415,6 +417,7 @@ void VlorkMain::initGameUi() {
 void VlorkMain::endLevel(bool win) {
     if (levelEnded_) return;
     levelEnded_ = true;
+    levelWon_ = win;
     if (win) uiManager->showWinScreen();
     else uiManager->showLoseScreen();
 }

@@ -95,6 +95,7 @@ public:
     bool hasItemOnMouse() const { return hasItemOnMouse_; }
     bool gamePaused() const { return gamePaused_; }
     bool levelEnded() const { return levelEnded_; }
+    bool levelWon() const { return levelEnded_ && levelWon_; }
     bool levelPreview() const { return levelPreview_; }
 
     // --- totals ---
@@ -230,6 +231,7 @@ private:
     bool hasItemOnMouse_ = false;
     bool gamePaused_ = false;
     bool levelEnded_ = false;
+    bool levelWon_ = false;
     bool levelPreview_ = false;
     bool enableSoundOnActivate_ = true;
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "art/ArtLibrary.h"
 #include "game/costume/ReadyVectorAnimation.h"
 #include "game/costume/VectorAnimation.h"
 #include "game/costume/VlorkMC_VectorAnimations.h"
@@ -15,7 +16,9 @@ namespace {
 
 class CostumeTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameHarness::registerStandInArt(); }
+    // The stand-in clothing has pure colours that the tests can look for.
+    void SetUp() override { GameHarness::registerStandInArt(true); }
+    void TearDown() override { art::registerAllArt(); }
     platform::VirtualClock clock;
     platform::Runtime runtime{clock};
 };

@@ -1,5 +1,8 @@
 #include "game/costume/VlorkMC_VectorAnimations.h"
 
+#include <deque>
+#include <string>
+
 #include "game/util/Randomizer.h"
 #include "platform/Assets.h"
 
@@ -34,7 +37,7 @@ const char* const kClothing[4][3] = {
     {"rightBoot", "leftBoot", nullptr},
 };
 
-VectorAnimationPtr render(const HeroClip& clipInfo, const std::array<int, 4>& swag) {
+VectorAnimationPtr draw(const HeroClip& clipInfo, const std::array<int, 4>& swag) {
     auto clip = platform::createAssetAs<platform::MovieClip>(clipInfo.art);
     if (!clip) {
         // Missing art: an empty clip long enough for the hero's rules, so the hero still works.
@@ -51,6 +54,40 @@ VectorAnimationPtr render(const HeroClip& clipInfo, const std::array<int, 4>& sw
     platform::Matrix transform{s, 0, 0, s, clipInfo.tx * s, clipInfo.ty * s};
     platform::Rectangle rect{clipInfo.rect.x * s, clipInfo.rect.y * s, clipInfo.rect.width * s, clipInfo.rect.height * s};
     return std::make_shared<VectorAnimation>(*clip, rect, clipInfo.looping, transform);
+}
+
+// Drawing the nine clips takes about a second, and the costume is made anew at every level
+// start and purchase, mostly with the same clothing. So the drawn frames are kept for the
+// last few clothing choices and shared by the costumes made from them; the pictures are the
+// same as a fresh drawing, since the art cannot change while its factory stays the same.
+struct FrameCacheEntry {
+    std::string art;
+    std::uint64_t generation;
+    std::array<int, 4> swag;
+    std::vector<platform::BitmapDataPtr> frames;
+};
+
+std::deque<FrameCacheEntry>& frameCache() {
+    static std::deque<FrameCacheEntry> cache;
+    return cache;
+}
+
+constexpr std::size_t FRAME_CACHE_ENTRIES = 9 * 2;  // the nine clips, for two clothing choices
+
+VectorAnimationPtr render(const HeroClip& clipInfo, const std::array<int, 4>& swag) {
+    const std::uint64_t generation = platform::AssetRegistry::instance().generation(clipInfo.art);
+    const double s = VlorkMC_VectorAnimations::SCALE;
+    platform::Rectangle rect{clipInfo.rect.x * s, clipInfo.rect.y * s, clipInfo.rect.width * s, clipInfo.rect.height * s};
+    auto& cache = frameCache();
+    for (const auto& e : cache)
+        if (e.art == clipInfo.art && e.generation == generation && e.swag == swag)
+            return std::make_shared<VectorAnimation>(e.frames, rect, clipInfo.looping);
+    auto anim = draw(clipInfo, swag);
+    if (generation != 0) {
+        cache.push_back({clipInfo.art, generation, swag, anim->frameData()});
+        if (cache.size() > FRAME_CACHE_ENTRIES) cache.pop_front();
+    }
+    return anim;
 }
 
 }  // namespace

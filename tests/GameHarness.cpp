@@ -8,6 +8,8 @@
 #include "game/util/PhysVals.h"
 #include "game/util/UtilFunc.h"
 #include "platform/Assets.h"
+#include "platform/InputScript.h"
+#include "platform/Renderer.h"
 #include "platform/Shape.h"
 
 using platform::InputEvent;
@@ -170,18 +172,22 @@ void GameHarness::resize(int width, int height) {
     runtime.runFrame();
 }
 
-bool GameHarness::click(const std::string& name) {
-    auto target = runtime.stage()->findDescendant(name);
-    if (!target) return false;
-    platform::Rectangle r = target->getBounds(runtime.stage().get());
-    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
-    post({InputEvent::Kind::MouseDown, 0, x, y});
-    post({InputEvent::Kind::MouseUp, 0, x, y});
+bool GameHarness::click(const std::string& path) {
+    platform::ClickTarget target = platform::resolveClick(*runtime.stage(), path);
+    if (!target.object) return false;
+    post({InputEvent::Kind::MouseDown, 0, target.centre.x, target.centre.y});
+    post({InputEvent::Kind::MouseUp, 0, target.centre.x, target.centre.y});
     frame();
     return true;
 }
 
-bool GameHarness::saveScreenshot(const std::string&) { return false; }
+bool GameHarness::saveScreenshot(const std::string& path) {
+    auto renderer = platform::Renderer::headless(options.width, options.height);
+    if (!renderer) return false;
+    renderer->setBackgroundColour(0xbfe0f5);
+    renderer->render(*runtime.stage());
+    return renderer->saveScreenshot(path);
+}
 
 vlork::ActorPtr GameHarness::startFlatLevel(const FlatLevel& level) {
     // The hero's wheel bottom lies 28 px below its start point.

@@ -58,10 +58,11 @@ public:
     void focusLost();
     void focusGained();
     void resize(int width, int height);
-    // Presses and releases the mouse on the centre of the named display object; false when
-    // nothing of that name is on the stage.
-    bool click(const std::string& name);
-    // False until the headless renderer exists.
+    // Presses and releases the mouse at the centre of the control at a display path, as the
+    // shell's `click PATH` does ("mainScreen/startBtn"), and runs a frame; false (and nothing
+    // pressed) when the control is missing, hidden, off screen or covered at its centre.
+    bool click(const std::string& path);
+    // Draws the stage as it stands with the headless renderer and writes it as PNG.
     bool saveScreenshot(const std::string& path);
 
     // Starts level 1 as a flat ground through the real level start; returns the ground.

@@ -33,21 +33,9 @@ std::uint32_t VlorkApplication::backgroundColour() const { return 0xbfe0f5; }
 
 nlohmann::json VlorkApplication::screen() const {
     if (!main_) return nullptr;
-    // The screen on top: the topmost of the named screens that shows; in a level the win and
-    // lose screens stay on top but hidden until they are needed.
-    static const std::pair<const char*, const char*> kScreens[] = {
-        {"dedicationScreen", "dedication"}, {"finalWinScreen", "finalWin"}, {"loadingPrompt", "loading"},
-        {"logoScreen", "logo"},             {"mainScreen", "main"},         {"levelMapScreen", "map"},
-        {"winScreen", "win"},               {"loseScreen", "lose"},
-    };
-    const auto& children = main_->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (!(*it)->visible()) continue;
-        for (const auto& [name, label] : kScreens)
-            if ((*it)->name() == name) return label;
-    }
-    if (main_->vlork()) return "level";
-    return nullptr;
+    std::string name = main_->uiManager->screen();
+    if (name.empty()) return nullptr;
+    return name;
 }
 
 nlohmann::json VlorkApplication::hero() const {
@@ -84,7 +72,7 @@ nlohmann::json VlorkApplication::report() const {
                    {"levelGems", m.levelNumGems()},
                    {"crittersDefeated", m.crittersDefeated()}};
     r["checkpoints"] = nlohmann::json::array();
-    r["levelStates"] = m.levelStates() ? nlohmann::json(*m.levelStates()) : nlohmann::json::array();
+    r["levelStates"] = m.uiManager->levelStates();
     return r;
 }
 

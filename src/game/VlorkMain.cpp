@@ -775,7 +775,9 @@ void VlorkMain::updateSwag() {
 }
 
 void VlorkMain::saveGameProgress() {
-    // Saved progress comes with the totals issue; nothing is written yet.
+    // Writing to the store comes with the totals issue; the level states it will write are
+    // the map's, read now.
+    if (auto states = uiManager->levelStates(); !states.empty()) levelStates_ = std::move(states);
 }
 
 void VlorkMain::loadGameProgress() {

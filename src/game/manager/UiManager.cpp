@@ -166,7 +166,9 @@ void UiManager::wireElements() {
             .await("resetBtn", onPress(&UiManager::restartLevel))
             .await("closeBtn", onPress(&UiManager::leaveLevel))
             .await("soundMC", [this](const DisplayObjectPtr& soundMC) {
-                soundMC->addEventListener(MouseEvent::MOUSE_DOWN, [this, soundMC](Event&) { switchSound(soundMC); });
+                // The switch's own listener: a plain pointer, or the switch would keep itself alive.
+                auto* clip = clipOf(soundMC);
+                soundMC->addEventListener(MouseEvent::MOUSE_DOWN, [this, clip](Event&) { switchSound(clip); });
             });
     }
 
@@ -461,8 +463,7 @@ void UiManager::trackPointerOver(const DisplayObjectPtr& control) {
     });
 }
 
-void UiManager::switchSound(const DisplayObjectPtr& soundMC) {
-    auto* clip = clipOf(soundMC);
+void UiManager::switchSound(platform::MovieClip* clip) {
     if (!clip) return;
     const bool on = clip->currentFrame() != 1;
     clip->gotoAndStop(on ? 1 : 2);

@@ -113,7 +113,7 @@ private:
     void runEndLevelTrigger();
     bool onLastLevel() const;
     void stopSpotLight();
-    void switchSound(const platform::DisplayObjectPtr& soundMC);
+    void switchSound(platform::MovieClip* soundMC);
     void onShopButton();
     void trackPointerOver(const platform::DisplayObjectPtr& control);
     void centre(const platform::DisplayObjectPtr& screen);

@@ -7,6 +7,7 @@
 #include "game/costume/VlorkMC_VectorAnimations.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
+#include "game/ui/screen/LevelMapScreen.h"
 #include "platform/Runtime.h"
 
 namespace vlork {
@@ -26,7 +27,11 @@ void VlorkApplication::start(platform::Runtime& runtime, const platform::AppOpti
     config.seed = options.seed;
     config.dataDir = options.dataDir.string();
     main_ = VlorkMain::create(*runtime.stage(), config);
-    if (options.level) main_->uiManager->doLevel(*options.level);
+    if (options.level) {
+        // As if chosen on the map, so that the win screen's buttons go on from this level.
+        main_->uiManager->levelMapScreen->setLastLevelLoaded(*options.level);
+        main_->uiManager->doLevel(*options.level);
+    }
 }
 
 std::uint32_t VlorkApplication::backgroundColour() const { return 0xbfe0f5; }

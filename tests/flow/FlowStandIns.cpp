@@ -62,6 +62,14 @@ std::shared_ptr<platform::MovieClip> framedClip(int frames, double size) {
     return clip;
 }
 
+// A clip of one plain panel.
+std::shared_ptr<platform::MovieClip> panelClip(double w, double h, std::uint32_t rgb, int frames) {
+    auto clip = std::make_shared<platform::MovieClip>();
+    clip->addChild(rect(0, 0, w, h, rgb));
+    clip->setTotalFrames(frames);
+    return clip;
+}
+
 void addIfMissing(const char* name, std::function<DisplayObjectPtr()> make) {
     auto& registry = platform::AssetRegistry::instance();
     if (!registry.has(name)) registry.add(name, std::move(make));
@@ -73,12 +81,7 @@ double levelX(int n) { return 60 + ((n - 1) % 5) * 150; }
 double levelY(int n) { return 60 + ((n - 1) / 5) * 100; }
 
 void registerScreenArt() {
-    addIfMissing("LogoScreen", [] {
-        auto logo = std::make_shared<platform::MovieClip>();
-        logo->addChild(rect(0, 0, 400, 300, 0x224488));
-        logo->setTotalFrames(130);
-        return logo;
-    });
+    addIfMissing("LogoScreen", [] { return panelClip(400, 300, 0x224488, 130); });
     addIfMissing("MainScreen", [] {
         auto screen = std::make_shared<platform::Sprite>();
         screen->addChild(rect(0, 0, 800, 600, 0xccddee));
@@ -163,17 +166,8 @@ void registerScreenArt() {
         lose->addChild(spot);
         return lose;
     });
-    addIfMissing("FinalWinScreen", [] {
-        auto clip = std::make_shared<platform::MovieClip>();
-        clip->addChild(rect(0, 0, 1024, 768, 0xffffcc));
-        clip->setTotalFrames(20);
-        return clip;
-    });
-    addIfMissing("DedicationScreen", [] {
-        auto clip = std::make_shared<platform::MovieClip>();
-        clip->addChild(rect(0, 0, 1024, 768, 0xddeeff));
-        return clip;
-    });
+    addIfMissing("FinalWinScreen", [] { return panelClip(1024, 768, 0xffffcc, 20); });
+    addIfMissing("DedicationScreen", [] { return panelClip(1024, 768, 0xddeeff, 1); });
     addIfMissing("MessageScreenMC", [] {
         auto box = std::make_shared<platform::Sprite>();
         box->addChild(rect(0, 0, 300, 80, 0xffffff));

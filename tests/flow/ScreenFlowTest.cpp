@@ -232,3 +232,11 @@ TEST_F(FlowTest, TheDedicationScreenListensForItsClickFromTheStartNotFromEachSho
     EXPECT_EQ(ui().screen(), "logo");
     EXPECT_EQ(ui().dedicationScreen->parent(), nullptr);
 }
+
+TEST_F(FlowTest, ALevelStartedStraightFromTheLogoEndsTheLogoCycle) {
+    ui().doLevel(3);
+    runMs(4000);
+    EXPECT_EQ(ui().screen(), "level");
+    EXPECT_EQ(ui().mainScreen->parent(), nullptr);
+    EXPECT_EQ(starts[3], 1);
+}

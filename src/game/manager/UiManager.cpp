@@ -254,16 +254,23 @@ void UiManager::doLogo() {
     logoListener_ = logoScreen->addEventListener(Event::ENTER_FRAME, [this](Event&) { onLogoFrame(); });
 }
 
+void UiManager::endLogo() {
+    logoScreen->removeEventListener(logoListener_);
+    logoListener_ = 0;
+    logoScreen->stop();
+}
+
 void UiManager::onLogoFrame() {
+    // A level started straight away (not through the menus) has taken the logo off: its
+    // cycle ends there.
+    if (!main_.hasChild(logoScreen.get())) return endLogo();
     // Once per showing, whichever comes first in a frame: this handler or the clip's advance.
     if (!logoJinglePlayed_) {
         logoJinglePlayed_ = true;
         main_.soundManager->playLogoTwinkle(SoundManager::SFX_VOLUME);
     }
     if (logoScreen->currentFrame() < LOGO_FRAMES) return;
-    logoScreen->removeEventListener(logoListener_);
-    logoListener_ = 0;
-    logoScreen->stop();
+    endLogo();
     doMain();
 }
 

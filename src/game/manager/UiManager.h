@@ -109,6 +109,7 @@ private:
     ClipWiring& wiring(const platform::DisplayObjectPtr& clip);
     bool screenSizeKnown() const;
     void onLogoFrame();
+    void endLogo();
     void holdHero();
     void runEndLevelTrigger();
     bool onLastLevel() const;

@@ -81,29 +81,21 @@ LevelSelector* LevelMapScreen::selector(int n) const {
     return levelMC_Vec_[std::size_t(n - 1)].get();
 }
 
+void LevelMapScreen::showState(int n, int state) {
+    LevelSelector* s = selector(n);
+    if (!s) return;
+    s->setState(state);
+    s->levelDisabled()->setVisible(state == LevelSelector::STATE_DISABLED);
+    s->levelCompleted()->setVisible(state == LevelSelector::STATE_COMPLETED);
+}
+
 void LevelMapScreen::enableLevel(int n) {
-    LevelSelector* s = selector(n);
-    if (!s || s->state() == LevelSelector::STATE_COMPLETED) return;
-    s->setState(LevelSelector::STATE_ENABLED);
-    s->levelDisabled()->setVisible(false);
-    s->levelCompleted()->setVisible(false);
+    const LevelSelector* s = selector(n);
+    if (s && s->state() != LevelSelector::STATE_COMPLETED) showState(n, LevelSelector::STATE_ENABLED);
 }
 
-void LevelMapScreen::disableLevel(int n) {
-    LevelSelector* s = selector(n);
-    if (!s) return;
-    s->setState(LevelSelector::STATE_DISABLED);
-    s->levelDisabled()->setVisible(true);
-    s->levelCompleted()->setVisible(false);
-}
-
-void LevelMapScreen::setAsCompleted(int n) {
-    LevelSelector* s = selector(n);
-    if (!s) return;
-    s->setState(LevelSelector::STATE_COMPLETED);
-    s->levelDisabled()->setVisible(false);
-    s->levelCompleted()->setVisible(true);
-}
+void LevelMapScreen::disableLevel(int n) { showState(n, LevelSelector::STATE_DISABLED); }
+void LevelMapScreen::setAsCompleted(int n) { showState(n, LevelSelector::STATE_COMPLETED); }
 
 void LevelMapScreen::onSelectorClick(LevelSelector& selector) {
     if (selector.state() == LevelSelector::STATE_DISABLED) return;

@@ -49,6 +49,8 @@ public:
     static std::vector<std::int32_t> unlockIndexesOf(int n);
 
 private:
+    // The state, with the marks that go with it.
+    void showState(int n, int state);
     void onSelectorClick(LevelSelector& selector);
 
     UiManager& ui_;

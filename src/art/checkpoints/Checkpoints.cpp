@@ -1,0 +1,7 @@
+#include "art/checkpoints/Checkpoints.h"
+
+namespace art {
+
+void registerCheckpointArt() {}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "art/screens/Screens.h"
+
+namespace art {
+
+void registerScreenArt() {}
+
+}  // namespace art

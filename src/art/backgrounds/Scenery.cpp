@@ -86,7 +86,8 @@ void snowfall(Graphics& g, Dice& dice, const Rectangle& area, int count, double 
               std::uint32_t colour) {
     g.noLine();
     for (int i = 0; i < count; ++i) {
-        double x = dice.range(area.x, area.right()), y = dice.range(area.y, area.bottom());
+        // Flakes stay inside the area, so they never widen what they are drawn into.
+        double x = dice.range(area.x + rMax, area.right() - rMax), y = dice.range(area.y + rMax, area.bottom() - rMax);
         double r = dice.range(rMin, rMax);
         g.beginFill(colour, alpha * dice.range(0.55, 1));
         g.drawCircle(x, y, r);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Application.h"
+
+namespace vlork {
+
+class VlorkMain;
+
+// The game on the platform's shell: registers the art and the sounds, makes the game object
+// and answers the headless report and trace.
+class VlorkApplication : public platform::Application {
+public:
+    ~VlorkApplication() override;
+
+    void start(platform::Runtime& runtime, const platform::AppOptions& options) override;
+    nlohmann::json report() const override;
+    nlohmann::json trace() const override;
+    std::uint32_t backgroundColour() const override;
+
+    VlorkMain* game() const { return main_.get(); }
+
+private:
+    nlohmann::json screen() const;
+    nlohmann::json hero() const;
+
+    std::shared_ptr<VlorkMain> main_;
+};
+
+}  // namespace vlork

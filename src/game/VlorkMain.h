@@ -1,0 +1,253 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/actor/Actor.h"
+#include "game/costume/ReadyVectorAnimation.h"
+#include "game/costume/VlorkMC_VectorAnimations.h"
+#include "game/util/TimerAndListener.h"
+#include "platform/Bitmap.h"
+#include "platform/MovieClip.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+
+namespace vlork {
+
+class ContactListener;
+class GameContentHelper;
+class LevelManager;
+class PhysicsWorld;
+class SoundManager;
+class TerrainFactory;
+class TimeManager;
+class UiManager;
+class VlorkActor;
+
+// The game object: root of the game's display tree and the hub every other part reaches.
+// It owns the managers, the one physics world, the display layers, the actor lists, the
+// timer registry and the hero of the current level, and runs the frame loop.
+class VlorkMain : public platform::Sprite {
+public:
+    // What the embedding program (or a test) decides; the clock comes with the runtime.
+    struct Config {
+        std::optional<std::uint64_t> seed;  // the random source's seed, when given
+        std::string dataDir;                // where progress is kept; empty: not kept
+    };
+
+    static constexpr double THUMB_STRIP_HEIGHT = 300;
+    static constexpr double THUMB_ZONE_WIDTH = 92;
+    static constexpr int DIRECTION_RIGHT = 0;
+    static constexpr int DIRECTION_LEFT = 180;
+    static constexpr int DIRECTION_UP_LEFT = 225;
+    static constexpr int DIRECTION_UP = 270;
+    static constexpr int DIRECTION_UP_RIGHT = 315;
+
+    // Makes the game object, puts it on the stage and runs the start-up.
+    static std::shared_ptr<VlorkMain> create(platform::Stage& stage, Config config = {});
+    explicit VlorkMain(Config config);
+    ~VlorkMain() override;
+
+    // --- owned objects ---
+    std::unique_ptr<GameContentHelper> gameContentHelper;
+    std::unique_ptr<SoundManager> soundManager;
+    std::unique_ptr<UiManager> uiManager;
+    std::unique_ptr<TerrainFactory> terrainFactory;
+    std::unique_ptr<LevelManager> levelManager;
+    ContactListener* contactListener() const { return contactListener_.get(); }
+    PhysicsWorld& physics() { return *physics_; }
+    TimeManager& timeManager() { return *timeManager_; }
+
+    // --- display layers ---
+    platform::SpritePtr farBg, midBg, closeBg;
+    platform::SpritePtr gameContentSprite, terrainSprite2, mainSprite, terrainSprite;
+    platform::BitmapPtr terrainSpriteBitmap;
+    platform::SpritePtr uiSprite;
+    platform::DisplayObjectPtr leftThumbController, rightThumbController;
+
+    // --- lists ---
+    ActorList actors;
+    std::shared_ptr<ActorList> checkPointActors = std::make_shared<ActorList>();
+    ActorList enemyActors;
+    ActorList itemActors;
+    std::vector<platform::DisplayObjectPtr> effects;
+    std::vector<ReadyVectorAnimationPtr> effects2;
+    void addActor(ActorPtr actor);
+    bool checkPointExists(const Actor* checkpoint) const;
+
+    // --- modes and requests ---
+    bool startBuildModeOnNextUpdate = false;
+    bool startDefenseModeOnNextUpdate = false;
+    ActorPtr currDefenseCheckPoint;
+    bool playerIsBuilding = false;
+    bool playerIsDefending = false;
+    bool okToEndDefense = false;
+    bool vlorkLocked = false;
+    bool isZooming = false;
+    bool mouseOverUI() const { return mouseOverUI_; }
+    void setMouseOverUI(bool v) { mouseOverUI_ = v; }
+    bool hasItemOnMouse() const { return hasItemOnMouse_; }
+    bool gamePaused() const { return gamePaused_; }
+    bool levelEnded() const { return levelEnded_; }
+    bool levelWon() const { return levelEnded_ && levelWon_; }
+    bool levelPreview() const { return levelPreview_; }
+
+    // --- totals ---
+    int score() const { return score_; }
+    void setScore(int v);
+    void addScore(int n);
+    void awardGem();
+    void awardGems(int n);
+    void consumeGems(int n, bool totalOnly = false);
+    int levelScore() const { return levelScore_; }
+    void setLevelScore(int v) { levelScore_ = v; }
+    int gemsNumTotal() const { return gemsNumTotal_; }
+    int levelNumGems() const { return levelNumGems_; }
+    int crittersDefeated() const { return crittersDefeated_; }
+    void setCrittersDefeated(int v) { crittersDefeated_ = v; }
+    int levelFrameTime() const { return levelFrameTime_; }
+    std::array<int, 4> swagArray{0, 0, 0, 0};
+    // The stored level-selector states, when progress held them.
+    const std::optional<std::vector<int>>& levelStates() const { return levelStates_; }
+    static inline VlorkCostumePtr sharedVlorkMC;
+
+    // --- camera ---
+    double currentZoomPercent() const { return camera_->zoom; }
+    double centerOffsetX() const { return camera_->offsetX; }
+    double centerOffsetY() const { return camera_->offsetY; }
+    double scrollRangeX = 160;
+    void scrollCanvas();
+    void zoomGameContent(double factor = 1, double offsetX = 0, double offsetY = 0);
+    void scrollCanvas2(platform::Point p);
+
+    // --- screen ---
+    double realStageWidth = 0, realStageHeight = 0, realStageHalfWidth = 0, realStageHalfHeight = 0;
+    double thumbZoneEdge() const { return thumbZoneEdge_; }
+
+    // --- the hero ---
+    const std::shared_ptr<VlorkActor>& vlork() const { return vlork_; }
+
+    // --- frame loop ---
+    void game_ENTER_FRAME_Handler();
+    bool frameLoopAttached() const { return frameListener_ != 0; }
+    void attachFrameLoop();
+    void onVlorkHpChange();
+
+    // --- level start, end and clearing ---
+    void startLevel(int levelNum);
+    void initGameUi();
+    void endLevel(bool win);
+    void clearLevel();
+
+    // --- input ---
+    void onMouseDownHandler(const platform::TouchEvent& e);
+    void onMouseUpHandler(const platform::TouchEvent& e);
+    void onMouseMovedHandler(const platform::TouchEvent& e);
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+    void updateDirectionArrow();
+    void checkDirection();
+    void showHandCursor();
+    void showArrowCursor();
+    void openHandCursor();
+    void closeHandCursor();
+    int directionCode() const { return direction_; }
+    bool thumbControlled() const { return thumbControlled_; }
+    bool handMode() const { return handCursorMC_->visible(); }
+    bool touchDown() const { return mouseDown_; }
+    platform::MovieClip& cursorMC() { return *cursorMC_; }
+    platform::MovieClip& handCursorMC() { return *handCursorMC_; }
+
+    // --- build and defence modes ---
+    void startPathBuilderMode();
+    void startDefenseMode();
+    void endDefenseMode();
+    void makeAllItemsInPlayStatic();
+    void makeAllItemsInPlayDynamic();
+
+    // --- pause, focus and the timer registry ---
+    void pauseGame();
+    void unpauseGame();
+    void registerRunningTimer(PauseTimerPtr timer, platform::ListenerId func);
+    void pauseRegisteredTimers();
+    void unpauseRegisteredTimers();
+    const std::vector<TimerAndListener>& runningTimers() const { return runningTimers_; }
+
+    // --- totals and progress ---
+    void updateSwag();
+    void saveGameProgress();
+    void loadGameProgress();
+
+    // --- accumulator (for tests of the lag correction) ---
+    std::int32_t accumulator() const { return accumulator_; }
+
+private:
+    // The zoom values, tweened as one object.
+    struct CameraValues : platform::Tweenable {
+        double zoom = 1, offsetX = 0, offsetY = 0;
+        bool tweenGet(std::string_view p, double& v) const override;
+        bool tweenSet(std::string_view p, double v) override;
+    };
+
+    void startUp(platform::Stage& stage);
+    void onResize();
+    void onDeactivate();
+    void onActivate();
+    void buildContentLayers();
+    void placeThumbStrips();
+    void prepareLevel();
+    void stepWorld();
+    void updatePass(ActorList& list, bool checkpoints);
+    void steerFromKeys();
+    double terrainWidth() const;
+    std::int32_t clockNow() const;
+
+    Config config_;
+    std::weak_ptr<platform::Stage> stage_;
+    std::vector<platform::ListenerId> stageListeners_;
+    std::unique_ptr<TimeManager> timeManager_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<ContactListener> contactListener_;
+    std::shared_ptr<VlorkActor> vlork_;
+    ActorList buildOrder_;
+    std::vector<TimerAndListener> runningTimers_;
+    std::shared_ptr<CameraValues> camera_ = std::make_shared<CameraValues>();
+    platform::Point mainSpriteOffset_;
+
+    platform::ListenerId frameListener_ = 0;
+    std::int32_t prevTime_ = 0;
+    std::int32_t accumulator_ = 0;
+    bool makeAllItemsInPlayStaticCalled_ = true;
+    bool allItemsAreTurnedStatic_ = false;
+    std::int32_t levelFrameTime_ = 0;
+
+    bool mouseOverUI_ = false;
+    bool hasItemOnMouse_ = false;
+    bool gamePaused_ = false;
+    bool levelEnded_ = false;
+    bool levelWon_ = false;
+    bool levelPreview_ = false;
+    bool enableSoundOnActivate_ = true;
+
+    std::optional<std::vector<int>> levelStates_;
+    int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;
+
+    // input
+    std::array<bool, 2> tArr_{false, false};
+    double mouseX_ = 0, mouseY_ = 0;
+    bool mouseDown_ = false;
+    int direction_ = DIRECTION_RIGHT;
+    bool thumbControlled_ = false;
+    double thumbZoneEdge_ = -THUMB_ZONE_WIDTH;
+    std::map<int, bool> keyStateArrray_;
+    bool rightPressed_ = false, leftPressed_ = false, upPressed_ = false;
+    platform::MovieClipPtr cursorMC_, handCursorMC_;
+};
+
+}  // namespace vlork

@@ -1,0 +1,44 @@
+#include "game/manager/SoundManager.h"
+
+#include "game/util/Randomizer.h"
+#include "platform/Runtime.h"
+
+namespace vlork {
+
+SoundManager::SoundManager() = default;
+
+void SoundManager::setSoundOn(bool on) {
+    soundOn_ = on;
+    platform::Runtime::current().sound().setGlobalVolume(on ? 1.0 : 0.0);
+}
+
+platform::SoundChannelPtr SoundManager::play(const std::string& name, double volume, double fromMs) {
+    return platform::Runtime::current().sound().play(name, fromMs, volume);
+}
+
+void SoundManager::playRandom(const char* prefix, int variants, double volume) {
+    if (volume == -1) volume = SFX_VOLUME;
+    play(prefix + std::to_string(Randomizer::randIntInRange(1, variants)) + "SFX", volume);
+}
+
+void SoundManager::playVlorkWalk() {
+    if (walkPlaying_) return;
+    walkChannel_ = play("VlorkWalkSFX", SFX_VOLUME, walkPosition_);
+    walkPlaying_ = true;
+}
+
+void SoundManager::stopVlorkWalk() {
+    if (!walkChannel_) return;
+    walkPosition_ = walkChannel_->position();
+    walkChannel_->stop();
+    walkPlaying_ = false;
+}
+
+void SoundManager::playRandomVlorkJumpSFX(double volume) { playRandom("VlorkJump", 3, volume); }
+void SoundManager::playRandomVlorkHitSFX(double volume) { playRandom("VlorkHit", 2, volume); }
+void SoundManager::playVlorkJumpLandSFX(double volume) { play("VlorkJumpLandSFX", volume); }
+void SoundManager::playVlorkKO_SFX(double volume) { play("VlorkKnockOutSFX", volume); }
+void SoundManager::playVlorkHitHardSFX(double volume) { play("VlorkHardHitSFX", volume); }
+void SoundManager::playWaterSplashSFX(double volume) { play("WaterSplashSFX", volume); }
+
+}  // namespace vlork

@@ -89,7 +89,9 @@ void drawFlakes(Graphics& g, std::uint32_t seed, double tile, int count, double 
 
 platform::MovieClipPtr mainScreen() {
     auto clip = posedClip(SNOW_FRAMES);
-    addShape(*clip, "scene", drawScene);
+    auto scene = addShape(*clip, "scene", drawScene);
+    // The scene's hills and peaks run on past its edges; the screen is centred by this box.
+    scene->setScrollRect(Rectangle{0, 0, COVER_W, COVER_H});
 
     if (auto hero = platform::createAsset("VlorkStandAnimMC")) {
         // Stand the vlork by its own bounds: its feet on the knoll, wherever its origin is.
@@ -105,7 +107,7 @@ platform::MovieClipPtr mainScreen() {
     double th = 150, tw = ui::wordWidth(th);
     Point titleAt = at(SCREEN_W / 2 - tw / 2, 60);
     addShape(*title, "word", [=](Graphics& g) {
-        glow(g, {titleAt.x + tw / 2, titleAt.y + th / 2}, tw * 0.7, pal::Snow, 0.45);
+        glow(g, {titleAt.x + tw / 2, titleAt.y + th / 2}, th * 1.6, pal::Snow, 0.45);
         ui::drawWord(g, titleAt, th);
         ui::drawWordCaps(g, titleAt, th);
     });

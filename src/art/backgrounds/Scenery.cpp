@@ -15,13 +15,6 @@ using platform::GradientStop;
 
 Point along(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-void polygon(Graphics& g, const std::vector<Point>& pts) {
-    if (pts.size() < 3) return;
-    g.moveTo(pts[0].x, pts[0].y);
-    for (std::size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
-    g.closePath();
-}
-
 // Ellipses that read as one soft shape: every outline first, twice as thick, then every fill
 // over them, so only the outer half of the outline is left around the whole group.
 void puffs(Graphics& g, const std::vector<Rectangle>& ellipses, const Gradient& fill, const Depth& d, double alpha) {
@@ -152,7 +145,7 @@ void crescent(Graphics& g, Point c, double r, Point offset, std::uint32_t colour
     }
     g.noLine();
     g.beginFill(colour);
-    polygon(g, pts);
+    g.drawPolygon(pts);
     g.endFill();
 }
 
@@ -214,7 +207,7 @@ void mountainRange(Graphics& g, Dice& dice, double x0, double x1, double bottom,
                                          {{0, d.tone(lighter(s.rock, 0.1))},
                                           {0.55, d.tone(s.rock)},
                                           {1, d.tone(mix(s.rock, d.air, 0.45))}}));
-    polygon(g, outline);
+    g.drawPolygon(outline);
     g.endFill();
 
     for (auto& p : peaks) {
@@ -222,7 +215,7 @@ void mountainRange(Graphics& g, Dice& dice, double x0, double x1, double bottom,
         g.noLine();
         g.beginFill(d.tone(pal::SlateDark), s.shade * (1 - d.haze * 0.5));
         Point foot{p.top.x + (p.right.x - p.top.x) * 0.18, std::min(bottom, p.right.y + (bottom - p.right.y) * 0.4)};
-        polygon(g, {p.top, p.rightShoulder, p.right, foot});
+        g.drawPolygon({p.top, p.rightShoulder, p.right, foot});
         g.endFill();
 
         // Snow cap: down both flanks, with a ragged lower edge.
@@ -247,11 +240,11 @@ void mountainRange(Graphics& g, Dice& dice, double x0, double x1, double bottom,
         d.pen(g, LINE * 0.8);
         g.beginGradientFill(Gradient::linear(p.top.x - 20, p.top.y, p.top.x + 40, r.y,
                                              {{0, d.tone(pal::Snow)}, {1, d.tone(s.snow)}}));
-        polygon(g, cap);
+        g.drawPolygon(cap);
         g.endFill();
         g.noLine();
         g.beginFill(d.tone(pal::SnowDeep), 0.5);
-        polygon(g, {p.top, cap[1], cap[2], along(cap[2], cap[3], 0.6), along(p.top, cap[3], 0.55)});
+        g.drawPolygon({p.top, cap[1], cap[2], along(cap[2], cap[3], 0.6), along(p.top, cap[3], 0.55)});
         g.endFill();
     }
 }
@@ -362,7 +355,7 @@ void rock(Graphics& g, Dice& dice, Point base, double w, double h, const Depth& 
     Rectangle box{base.x - w / 2, base.y - h, w, h};
     d.pen(g);
     g.beginGradientFill(softShade(d.tone(pal::Slate), box, 0.35, 0.3));
-    polygon(g, pts);
+    g.drawPolygon(pts);
     g.endFill();
     // A crack and a facet give it weight.
     mark(g, {along(at(3), at(4), 0.5), {base.x - w * 0.05, base.y - h * 0.45}, {base.x + w * 0.02, base.y - h * 0.2}},
@@ -392,15 +385,15 @@ void iceSpire(Graphics& g, Point base, double w, double h, const Depth& d, doubl
     d.pen(g);
     g.beginGradientFill(Gradient::linear(l.x, tip.y, r.x, base.y,
                                          {{0, d.tone(pal::Frost)}, {0.5, d.tone(pal::Ice)}, {1, d.tone(pal::IceDeep)}}));
-    polygon(g, {l, ls, tip, rs, r});
+    g.drawPolygon({l, ls, tip, rs, r});
     g.endFill();
     g.noLine();
     // Facets: a bright face toward the light and a deep one away from it.
     g.beginFill(d.tone(pal::Snow), 0.55);
-    polygon(g, {l, ls, tip, ridge, mid});
+    g.drawPolygon({l, ls, tip, ridge, mid});
     g.endFill();
     g.beginFill(d.tone(pal::WaterLight), 0.35);
-    polygon(g, {mid, ridge, tip, rs, r});
+    g.drawPolygon({mid, ridge, tip, rs, r});
     g.endFill();
     mark(g, {mid, ridge, tip}, DETAIL, d.tone(pal::Snow), 0.8, Curve::Sharp);
     highlight(g, around(ls.x + w * 0.18, ls.y + h * 0.12, w * 0.05, h * 0.1), 0.6);
@@ -424,7 +417,7 @@ void iceFloe(Graphics& g, Dice& dice, Point base, double w, double h, const Dept
     g.endFill();
     d.pen(g, LINE * 0.9);
     g.beginGradientFill(Gradient::linear(0, top, 0, base.y + h / 2, {{0, d.tone(pal::Ice)}, {1, d.tone(pal::IceDeep)}}));
-    polygon(g, rim);
+    g.drawPolygon(rim);
     g.endFill();
     // The rim's sides join the slab to its lower copy.
     std::size_t left = 0, right = 0;
@@ -434,13 +427,13 @@ void iceFloe(Graphics& g, Dice& dice, Point base, double w, double h, const Dept
     }
     g.noLine();
     g.beginFill(d.tone(pal::Ice));
-    polygon(g, {slab[left], slab[right], rim[right], rim[left]});
+    g.drawPolygon({slab[left], slab[right], rim[right], rim[left]});
     g.endFill();
     mark(g, {slab[left], rim[left]}, LINE * 0.9, d.inkColour(), d.ink, Curve::Sharp);
     mark(g, {slab[right], rim[right]}, LINE * 0.9, d.inkColour(), d.ink, Curve::Sharp);
     d.pen(g, LINE * 0.9);
     g.beginGradientFill(softShade(d.tone(pal::Snow), boundsOf(slab), 0.2, 0.22));
-    polygon(g, slab);
+    g.drawPolygon(slab);
     g.endFill();
     highlight(g, around(base.x - w * 0.15, top - h * 0.12, w * 0.16, h * 0.12), 0.6);
 }
@@ -467,7 +460,7 @@ void iceberg(Graphics& g, Dice& dice, Point base, double w, double h, const Dept
     d.pen(g);
     g.beginGradientFill(Gradient::linear(base.x - w / 2, 0, base.x + w / 2, 0,
                                          {{0, d.tone(pal::Snow)}, {0.5, d.tone(pal::IceLight)}, {1, d.tone(pal::Ice)}}));
-    polygon(g, pts);
+    g.drawPolygon(pts);
     g.endFill();
     // Facets: the side away from the light is deep blue, with a crease down from the peak.
     Point foot{pts[peak].x + w * 0.08, base.y};
@@ -476,7 +469,7 @@ void iceberg(Graphics& g, Dice& dice, Point base, double w, double h, const Dept
     shade.push_back(foot);
     g.noLine();
     g.beginFill(d.tone(pal::IceDeep), 0.45);
-    polygon(g, shade);
+    g.drawPolygon(shade);
     g.endFill();
     mark(g, {pts[peak], {pts[peak].x + w * 0.05, base.y - h * 0.45}, foot}, DETAIL, d.inkColour(), 0.5 * d.ink,
          Curve::Sharp);
@@ -576,7 +569,7 @@ void crag(Graphics& g, Dice& dice, Point base, double w, double h, const Depth& 
     g.beginGradientFill(Gradient::linear(box.x, 0, box.right(), 0,
                                          {{0, d.tone(pal::SlateLight)}, {0.4, d.tone(pal::Slate)},
                                           {1, d.tone(mix(pal::Slate, pal::SlateDark, 0.6))}}));
-    polygon(g, pts);
+    g.drawPolygon(pts);
     g.endFill();
     // Ledges with snow on them, and cracks between.
     int ledges = std::max(1, int(h / 110));
@@ -624,7 +617,7 @@ void icefall(Graphics& g, Dice& dice, Point top, Point base, double w, const Dep
     g.beginGradientFill(Gradient::linear(top.x - w, 0, top.x + w, 0,
                                          {{0, d.tone(pal::Frost)}, {0.4, d.tone(pal::IceLight)},
                                           {1, d.tone(pal::Ice)}}));
-    polygon(g, outline);
+    g.drawPolygon(outline);
     g.endFill();
     // Streaks of frozen falling water.
     for (int i = 0; i < 7; ++i) {

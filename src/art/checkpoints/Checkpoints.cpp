@@ -249,9 +249,7 @@ void drawPennant(Graphics& g, double len, double phase, std::uint32_t colour) {
     for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) shape.push_back(*it);
     outline(g);
     shadedFill(g, colour, boundsOf(shape));
-    g.moveTo(shape[0].x, shape[0].y);
-    for (std::size_t i = 1; i < shape.size(); ++i) g.lineTo(shape[i].x, shape[i].y);
-    g.closePath();
+    g.drawPolygon(shape);
     g.endFill();
     mark(g, {lerp(top[1], bottom[1], 0.5), lerp(top[5], bottom[5], 0.5)}, 2, pal::Cream, 0.9);
 }

@@ -310,6 +310,9 @@ platform::MovieClipPtr finalWinScreen() {
         hillBand(g, knoll, VEIL_H, pal::SnowLight, pal::SnowShade, snow);
         for (double x : {110.0, 190.0, 860.0, 930.0}) pine(g, {x, 650}, 130, snow);
         igloo(g, {300, 616}, 90, snow);
+        snowDrift(g, {160, 720}, 220, 40, snow);
+        snowDrift(g, {820, 740}, 260, 46, snow);
+        rock(g, dice, {700, 640}, 70, 30, snow);
     });
     const std::array<Burst, 6> bursts{{{{200, 170}, 1, 90, pal::Honey},
                                        {{820, 130}, 20, 110, pal::Rose},
@@ -321,13 +324,13 @@ platform::MovieClipPtr finalWinScreen() {
     for (std::size_t i = 0; i < bursts.size(); ++i) shapes.push_back(addShape(*clip, "burst" + std::to_string(i + 1)));
     if (auto hero = platform::createAsset("VlorkJumpAnimMC")) {
         hero->setName("vlork");
-        addCentred(*clip, hero, {MIDDLE.x, 596}, 3);
+        addCentred(*clip, hero, {MIDDLE.x, 596}, 3.4);
     }
-    auto title = ui::outlinedText("You did it!", 52, pal::HoneyLight, {MIDDLE.x - 300, 330, 600, 70});
+    auto title = ui::outlinedText("You did it!", 52, pal::HoneyLight, {MIDDLE.x - 300, 196, 600, 70});
     title->setName("title");
     clip->addChild(title);
     auto line = ui::outlinedText("Every level of the frozen isles is won.", 22, pal::Cream,
-                                 {MIDDLE.x - 320, 400, 640, 36});
+                                 {MIDDLE.x - 320, 264, 640, 36});
     line->setName("subtitle");
     clip->addChild(line);
     clip->setPoser([=](MovieClip&, int f) {

@@ -64,9 +64,11 @@ void drawScene(Graphics& g) {
     std::vector<Point> knoll{at(-400, 720), at(40, 640), at(200, 608), at(330, 600), at(470, 622), at(640, 690),
                              at(900, 700), at(1100, 660), at(1500, 700)};
     hillBand(g, knoll, COVER_H, pal::Snow, pal::SnowShade, near2);
+    igloo(g, at(925, 672), 130, near2);
+    pine(g, at(1120, 680), 170, near2);
     rock(g, dice, at(520, 676), 90, 44, near2);
     bush(g, at(90, 650), 90, near2);
-    snowDrift(g, at(880, 712), 200, 46, near2);
+    snowDrift(g, at(700, 716), 200, 46, near2);
     groundShadow(g, KNOLL, 150, 20, 0.25);
 }
 

@@ -14,7 +14,7 @@ inline constexpr double SCREEN_W = 1024, SCREEN_H = 768;
 inline constexpr double COVER_W = 2048, COVER_H = 1280;
 // Screens placed at (0, 0) lay out their content for SCREEN_W x SCREEN_H and reach this far
 // right and down with their backdrop.
-inline constexpr double VEIL_W = 2560, VEIL_H = 1600;
+inline constexpr double VEIL_W = 1920, VEIL_H = 1200;
 
 inline constexpr int LOGO_FRAMES = 130;
 inline constexpr double MAP_W = 1000, MAP_H = 600;

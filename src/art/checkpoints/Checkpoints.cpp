@@ -20,10 +20,6 @@ using platform::MovieClipPtr;
 constexpr double GROUND = 40;
 constexpr double DEFENSE_GROUND = 50;
 
-void glowDisc(Graphics& g, Point c, double r, std::uint32_t colour, double alpha) {
-    scenery::glow(g, c, r, colour, alpha);
-}
-
 // A low mound of snow that ties a marker to the ground.
 void footDrift(Graphics& g, double groundY, double w) {
     groundShadow(g, {0, groundY}, w * 1.1, 10);
@@ -64,7 +60,7 @@ void drawWinStone(Graphics& g) {
         double a = 150 + i * 40;
         if (i == 3) continue;  // the keystone sits there
         Point c = polar(RING, (RING_IN + RING_OUT) / 2, a);
-        glowDisc(g, c, 8, pal::IceLight, 0.45);
+        scenery::glow(g, c, 8, pal::IceLight, 0.45);
         Point u = polar({0, 0}, 4, a + 90), v = polar({0, 0}, 4, a);
         std::vector<Point> rune = i % 2 ? std::vector<Point>{{c.x - u.x, c.y - u.y}, {c.x + v.x, c.y + v.y},
                                                              {c.x + u.x, c.y + u.y}}
@@ -80,7 +76,7 @@ void drawWinStone(Graphics& g) {
                      polar(RING, RING_OUT - 7, 262), polar(RING, RING_OUT - 5, 236)});
     g.endFill();
     Point key = polar(RING, RING_OUT - 2, 270);
-    glowDisc(g, key, 16, pal::IceLight, 0.7);
+    scenery::glow(g, key, 16, pal::IceLight, 0.7);
     blob(g, {{key.x, key.y - 9}, {key.x + 7, key.y - 1}, {key.x, key.y + 8}, {key.x - 7, key.y - 1}}, pal::Ice);
     highlight(g, around(key.x - 2, key.y - 3, 1.8, 2.6), 0.9);
     highlight(g, around(RING.x - 20, RING.y - 22, 7, 4), 0.45);
@@ -111,8 +107,8 @@ void drawSwirl(Graphics& g) {
 MovieClipPtr winCheckPoint() {
     auto clip = posedClip(WIN_FRAMES);
     auto halo = addShape(*clip, "glowMC", [](Graphics& g) {
-        glowDisc(g, {0, 0}, 80, pal::Ice, 0.55);
-        glowDisc(g, {0, 0}, 50, pal::Snow, 0.5);
+        scenery::glow(g, {0, 0}, 80, pal::Ice, 0.55);
+        scenery::glow(g, {0, 0}, 50, pal::Snow, 0.5);
     });
     auto depth = addShape(*clip, "portalMC", drawPortalDepth);
     auto swirl = addShape(*clip, "swirlMC", drawSwirl);
@@ -192,8 +188,8 @@ void drawTotem(Graphics& g) {
 MovieClipPtr infoGlow() {
     auto clip = posedClip(INFO_GLOW_FRAMES);
     auto halo = addShape(*clip, "halo", [](Graphics& g) {
-        glowDisc(g, {0, 0}, 70, pal::HoneyLight, 0.75);
-        glowDisc(g, {0, 0}, 34, pal::Snow, 0.5);
+        scenery::glow(g, {0, 0}, 70, pal::HoneyLight, 0.75);
+        scenery::glow(g, {0, 0}, 34, pal::Snow, 0.5);
     });
     auto ring = addShape(*clip, "ring", [](Graphics& g) {
         g.lineStyle(3, pal::HoneyLight, 0.8);

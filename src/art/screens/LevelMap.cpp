@@ -365,13 +365,15 @@ platform::MovieClipPtr levelNumBadge() {
         g.drawCircle(0, 0, BADGE_R - 3.5);
         g.noLine();
     });
-    addShape(*clip, "bgCircleSelectedMC", [](Graphics& g) {
+    auto selected = addShape(*clip, "bgCircleSelectedMC", [](Graphics& g) {
         glow(g, {0, 0}, BADGE_R * 2, pal::HoneyLight, 0.8);
         blob(g, around(0, 0, BADGE_R + 1, BADGE_R + 1), pal::Honey);
         g.lineStyle(2, pal::Snow, 0.8);
         g.drawCircle(0, 0, BADGE_R - 3);
         g.noLine();
     });
+    // A badge shows its plain circle until its level is chosen.
+    selected->setVisible(false);
     auto num = std::make_shared<MovieClip>();
     num->setName("levelNumMC");
     num->addChild(ui::textField("levelNumTF", "1", 15, INK, true, platform::TextAlign::Center,

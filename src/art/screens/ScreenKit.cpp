@@ -403,11 +403,6 @@ void iconLock(Graphics& g, double s) {
     highlight(g, around(-s * 0.25, s * 0.04, s * 0.18, s * 0.08), 0.6);
 }
 
-void iconCheck(Graphics& g, double s) {
-    blob(g, around(0, 0, s * 0.7, s * 0.7), pal::Pine);
-    iconStroke(g, {{-s * 0.34, 0}, {-s * 0.08, s * 0.28}, {s * 0.38, -s * 0.3}}, s * 0.2);
-}
-
 // --- strokes with a rim ---
 
 double strokeLength(const std::vector<Point>& pts) {

@@ -59,7 +59,6 @@ void iconClock(Graphics& g, double s);
 void iconBlock(Graphics& g, double s);
 void iconPaw(Graphics& g, double s);
 void iconLock(Graphics& g, double s);
-void iconCheck(Graphics& g, double s);
 
 // --- the lettering of the game's name ---
 // Strokes of "VLORK" in a box `height` tall with its top-left at `at`; `progress` 0..1

@@ -146,14 +146,12 @@ void decorateIsland(Graphics& g, const Island& is, const std::vector<Point>& sha
         case 2: iceSpire(g, best, 16, 58, d, 0.05); break;
         case 3: crag(g, dice, best, 40, 48, d); break;
         case 4: igloo(g, best, 44, d); break;
-        case 5: {
-            RangeStyle m;
-            m.depth = d;
-            m.rock = pal::Slate;
-            m.capDepth = 0.5;
-            mountainRange(g, dice, box.x + 40, box.x + 130, box.y + 62, box.y - 20, box.y + 0, 60, m);
+        case 5:
+            // A stand of old pines.
+            pine(g, {best.x - 16, best.y - 4}, 58, d);
+            pine(g, {best.x + 14, best.y - 2}, 66, d);
+            pine(g, {best.x, best.y + 8}, 50, d);
             break;
-        }
         default: iceSpire(g, best, 15, 52, d, -0.08); break;
     }
 }

@@ -181,12 +181,22 @@ bool GameHarness::click(const std::string& path) {
     return true;
 }
 
-bool GameHarness::saveScreenshot(const std::string& path) {
+std::unique_ptr<platform::Renderer> GameHarness::renderNow() {
     auto renderer = platform::Renderer::headless(options.width, options.height);
-    if (!renderer) return false;
-    renderer->setBackgroundColour(0xbfe0f5);
+    if (!renderer) return nullptr;
+    renderer->setBackgroundColour(BACKGROUND);
     renderer->render(*runtime.stage());
-    return renderer->saveScreenshot(path);
+    return renderer;
+}
+
+bool GameHarness::saveScreenshot(const std::string& path) {
+    auto renderer = renderNow();
+    return renderer && renderer->saveScreenshot(path);
+}
+
+std::shared_ptr<platform::BitmapData> GameHarness::captureFrame() {
+    auto renderer = renderNow();
+    return renderer ? renderer->captureFrame() : nullptr;
 }
 
 vlork::ActorPtr GameHarness::startFlatLevel(const FlatLevel& level) {

@@ -6,7 +6,9 @@
 
 #include "game/VlorkMain.h"
 #include "game/actor/VlorkActor.h"
+#include "platform/BitmapData.h"
 #include "platform/Clock.h"
+#include "platform/Renderer.h"
 #include "platform/Runtime.h"
 
 // Builds the game on the headless platform (virtual clock, runtime, the game object on the
@@ -62,8 +64,11 @@ public:
     // shell's `click PATH` does ("mainScreen/startBtn"), and runs a frame; false (and nothing
     // pressed) when the control is missing, hidden, off screen or covered at its centre.
     bool click(const std::string& path);
-    // Draws the stage as it stands with the headless renderer and writes it as PNG.
+    // Draws the stage as it stands with the headless renderer, behind it the game's
+    // background colour, and writes it as PNG or hands back its pixels.
     bool saveScreenshot(const std::string& path);
+    std::shared_ptr<platform::BitmapData> captureFrame();
+    static constexpr std::uint32_t BACKGROUND = 0xbfe0f5;
 
     // Starts level 1 as a flat ground through the real level start; returns the ground.
     vlork::ActorPtr startFlatLevel(const FlatLevel& level);
@@ -78,4 +83,5 @@ public:
 
 private:
     void post(platform::InputEvent e);
+    std::unique_ptr<platform::Renderer> renderNow();
 };

@@ -5,6 +5,7 @@
 #include "FlowFixture.h"
 #include "game/manager/LevelManager.h"
 #include "game/ui/ClipWiring.h"
+#include "platform/Assets.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
 
@@ -42,13 +43,18 @@ std::vector<int> freshStates() {
 TEST_F(FlowTest, AFreshMapHasLevelOnePlayableAndTheRestLockedWithTheirNumbersAndUnlockLists) {
     toMap();
     expectStates(map(), freshStates());
+    // Each selector stands where the map's art has its level.
+    const auto art = platform::createAsset("LevelMapMC");
+    ASSERT_NE(art, nullptr);
     EXPECT_EQ(ui().levelStates(), freshStates());
     for (int n = 1; n <= 25; ++n) {
         const LevelSelector& s = *map().selector(n);
         EXPECT_EQ(s.levelNum(), n);
         EXPECT_EQ(s.parent()->name(), "levelsCont");
-        EXPECT_NEAR(s.x(), flowstandin::levelX(n), 1e-9);
-        EXPECT_NEAR(s.y(), flowstandin::levelY(n), 1e-9);
+        const auto place = vlork::findChild(*art, "levelsCont/level" + std::to_string(n));
+        ASSERT_NE(place, nullptr);
+        EXPECT_NEAR(s.x(), place->x(), 1e-9);
+        EXPECT_NEAR(s.y(), place->y(), 1e-9);
         EXPECT_FALSE(s.showsSelectedCircle());
         auto tf = std::dynamic_pointer_cast<platform::TextField>(vlork::findChild(*s.badge(), "levelNumMC/levelNumTF"));
         ASSERT_NE(tf, nullptr);

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "FlowFixture.h"
+#include "platform/BitmapData.h"
+
+namespace {
+
+// How much of a frame the game's own background still shows through.
+double backgroundShare(const platform::BitmapData& frame) {
+    int seen = 0, total = 0;
+    for (int y = 0; y < frame.height(); y += 4)
+        for (int x = 0; x < frame.width(); x += 4, ++total)
+            seen += (frame.getPixel32(x, y) & 0xffffff) == GameHarness::BACKGROUND;
+    return double(seen) / total;
+}
+
+}  // namespace
+
+// The pictures go to the build folder for a look by eye; the test checks that each screen
+// fills the screen at 1024 x 768.
+TEST_F(FlowTest, TheLogoMainScreenMapAndLoadingPromptFillTheScreen) {
+    const std::filesystem::path dir = std::filesystem::path(VLORK_BINARY_DIR) / "flow-screens";
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const std::string& name) {
+        auto frame = h.captureFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->width(), 1024);
+        EXPECT_EQ(frame->height(), 768);
+        EXPECT_LT(backgroundShare(*frame), 0.01) << name;
+        EXPECT_TRUE(h.saveScreenshot((dir / (name + ".png")).string()));
+    };
+    h.frames(100);
+    shoot("logo");
+    passLogo();
+    shoot("main");
+    ASSERT_TRUE(h.click("mainScreen/startBtn"));
+    shoot("map");
+    ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level1"));
+    h.frames(4);
+    shoot("loading");
+}

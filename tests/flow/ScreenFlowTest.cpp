@@ -102,7 +102,7 @@ TEST_F(FlowTest, NextMarksTheLevelCompletedUnlocksOnlyTheNextSavesAndStartsItAft
 
     // The map is on the display and takes clicks, but no second level joins this one.
     ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level1"));
-    runMs(475);
+    runMs(450);  // with the two clicks' frames, 500 ms less one frame since next
     EXPECT_EQ(starts, (std::map<int, int>{{1, 1}}));
     h.frame();
     EXPECT_EQ(starts, (std::map<int, int>{{1, 1}, {2, 1}}));
@@ -239,4 +239,18 @@ TEST_F(FlowTest, ALevelStartedStraightFromTheLogoEndsTheLogoCycle) {
     EXPECT_EQ(ui().screen(), "level");
     EXPECT_EQ(ui().mainScreen->parent(), nullptr);
     EXPECT_EQ(starts[3], 1);
+}
+
+TEST_F(FlowTest, TheHudSoundSwitchTurnsTheSoundOffAndOnByPresses) {
+    intoLevel1();
+    auto* sound = dynamic_cast<platform::MovieClip*>(vlork::findChild(*ui().gameUI, "soundMC").get());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->currentFrame(), 1);
+    ASSERT_TRUE(h.click("gameUI/soundMC"));
+    EXPECT_EQ(sound->currentFrame(), 2);
+    EXPECT_FALSE(h.game().soundManager->soundOn());
+    ASSERT_TRUE(h.click("gameUI/soundMC"));
+    EXPECT_EQ(sound->currentFrame(), 1);
+    EXPECT_TRUE(h.game().soundManager->soundOn());
+    EXPECT_EQ(ui().screen(), "level");
 }

@@ -12,8 +12,12 @@ namespace platform {
 // The values the game stores: undefined, null, booleans, integers, numbers, strings and
 // dense arrays.
 struct Amf3Value {
-    struct Undefined {};
-    struct Null {};
+    struct Undefined {
+        bool operator==(const Undefined&) const = default;
+    };
+    struct Null {
+        bool operator==(const Null&) const = default;
+    };
     using Array = std::vector<Amf3Value>;
     std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Array> value;
 
@@ -36,9 +40,12 @@ struct Amf3Value {
 
 namespace Amf3 {
 // Integers that fit the 29-bit AMF3 integer are written as integers, other integers as
-// doubles; arrays have a dense part only.
+// doubles; arrays have a dense part only; a string met again is written as a reference.
+// Empty for a value AMF3 cannot hold (a string or array longer than 2^28 - 1).
 std::vector<std::uint8_t> encode(const Amf3Value& v);
-// Reads one value; nullopt for bytes that are not a well-formed value of the kinds above.
+// Reads exactly one value; nullopt for bytes that are not a well-formed value of the kinds
+// above, for bytes left over after it, and for input nested or expanding beyond sane
+// bounds. Arrays may refer back to earlier arrays; their associative part is skipped.
 std::optional<Amf3Value> decode(const std::vector<std::uint8_t>& bytes);
 // An integer as the game writes it (AMF3 integer or double by its size).
 Amf3Value integer(std::int64_t i);

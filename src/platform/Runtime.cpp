@@ -11,7 +11,7 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime(Clock& clock) : clock_(clock), stage_(std::make_shared<Stage>()) {
+Runtime::Runtime(Clock& clock) : clock_(clock), stage_(std::make_shared<Stage>()), tweens_(clock.nowMs()) {
     previous_ = g_current;
     g_current = this;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct PcmBuffer {
     static constexpr int SAMPLE_RATE = 44100;
     int channels = 1;
     std::vector<std::int16_t> samples;  // interleaved
+    std::size_t frames() const;
     double durationMs() const;
 };
 
@@ -25,10 +27,11 @@ class SoundMixer;
 
 // One playing sound. Its volume is its own copy of the setting it was started with.
 // It sends SOUND_COMPLETE on the game thread (during the frame's timer phase) when it
-// has played to its end; a stopped channel never completes.
+// has played to its end; a stopped channel never completes. Its tweenable property is
+// "volume".
 class SoundChannel : public EventDispatcher, public Tweenable {
 public:
-    double position() const;  // ms from the start of the sound
+    double position() const;  // ms from the start of the sound; frozen once it has ended
     double volume() const;
     void setVolume(double v);
     void stop();
@@ -40,21 +43,25 @@ public:
 
 private:
     friend class SoundMixer;
-    SoundMixer* mixer_ = nullptr;
+    // All fields below are guarded by the mixer's mutex while the channel is in its list.
+    SoundMixer* mixer_ = nullptr;  // null once the channel has left the mixer
     std::string name_;
     std::shared_ptr<const PcmBuffer> pcm_;
-    double frame_ = 0;  // current sample frame (read by the audio thread)
+    std::int64_t frame_ = 0;  // next sample frame the audio callback mixes
     double volume_ = 1;
     bool playing_ = true;
     bool finished_ = false;
-    std::int64_t startedAtMs_ = 0;  // for the silent device
+    std::int64_t startedAtMs_ = 0;  // clock time of the start, for the silent device
     double startOffsetMs_ = 0;
+    double endPositionMs_ = 0;  // the position when the channel left the mixer
 };
 
 using SoundChannelPtr = std::shared_ptr<SoundChannel>;
 
 // Our own mixer on SDL's audio callback; any number of sounds at once, one global volume.
-// Without an audio device (headless, tests) it is silent and positions advance with the clock.
+// Volumes above 1 are played louder; the sum is saturated to the 16-bit range.
+// Without an audio device (headless, tests) it is silent and positions advance with the
+// runtime's clock, so the game sees the same positions and completions either way.
 class SoundMixer {
 public:
     struct PlayRecord {
@@ -63,19 +70,25 @@ public:
         double volume;
         std::int64_t atMs;
     };
+    // The log keeps the most recent plays only, so a long session does not grow it forever.
+    static constexpr std::size_t LOG_LIMIT = 8192;
 
     SoundMixer();
     ~SoundMixer();
+    SoundMixer(const SoundMixer&) = delete;
+    SoundMixer& operator=(const SoundMixer&) = delete;
 
     // Opens SDL's audio device; false (and silent mode) when there is none.
     bool openDevice();
     void closeDevice();
     bool hasDevice() const { return device_ != 0; }
 
+    // `make` runs at the first play or in prepareAll, on the game thread.
     void registerSound(const std::string& name, std::function<PcmBuffer()> make);
     bool hasSound(const std::string& name) const;
     // Makes every registered sound now rather than at its first play.
     void prepareAll();
+    // The sound's samples, made if need be; null for an unknown name.
     std::shared_ptr<const PcmBuffer> pcm(const std::string& name);
 
     // Starts a sound from a position; null for an unknown name (reported once).
@@ -86,27 +99,37 @@ public:
     // Advances the silent device and delivers completions; called once per frame.
     void update(std::int64_t nowMs);
 
-    // Everything played, in order, for tests.
+    // Every play, in order, for tests.
     const std::vector<PlayRecord>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     std::size_t activeChannels() const;
 
-    // The audio callback's work: mixes the playing channels into `out` (stereo frames).
+    // The audio callback's work: mixes the playing channels into `out` (interleaved
+    // stereo frames) and moves them on. Without a device nothing calls it but tests.
     void mix(std::int16_t* out, int frames);
 
 private:
     friend class SoundChannel;
+    std::int64_t clockNow() const;
     double positionOf(const SoundChannel& c) const;
+    double livePosition(const SoundChannel& c, std::int64_t now) const;
+    void setChannelVolume(SoundChannel& c, double v);
     void stopChannel(SoundChannel& c);
+    void detach(SoundChannel& c, std::int64_t now);
+    void switchClockBase(bool toDevice);
+    static void audioCallback(void* self, std::uint8_t* stream, int len);
 
     std::map<std::string, std::function<PcmBuffer()>> makers_;
     std::map<std::string, std::shared_ptr<const PcmBuffer>> cache_;
-    std::vector<SoundChannelPtr> channels_;
+    std::vector<SoundChannelPtr> channels_;  // playing, in start order
     std::vector<PlayRecord> log_;
-    std::vector<std::string> reportedUnknown_;
+    std::set<std::string> reportedUnknown_;
     double globalVolume_ = 1;
     std::uint32_t device_ = 0;
+    bool ownsAudioSubsystem_ = false;
     std::int64_t nowMs_ = 0;
+    // Guards the channels and the global volume against the audio thread; the audio
+    // callback holds it while it mixes.
     mutable std::recursive_mutex mutex_;
 };
 

@@ -159,7 +159,7 @@ std::size_t TweenEngine::activeCount() const {
 }
 
 void TweenEngine::step(std::int64_t nowMs) {
-    double dt = lastStep_ < 0 ? 0.0 : double(nowMs - lastStep_) / 1000.0;
+    double dt = std::max<std::int64_t>(0, nowMs - lastStep_) / 1000.0;
     lastStep_ = nowMs;
     // Tweens made by callbacks during this step wait for the next one.
     std::vector<TweenPtr> snapshot = tweens_;

@@ -69,6 +69,9 @@ using TweenPtr = std::shared_ptr<Tween>;
 // runs); a zero duration completes at once. Tweens are not paused by the game's pause.
 class TweenEngine {
 public:
+    // `startMs`: the clock when the engine starts, so that the first frame's step has its
+    // real elapsed time.
+    explicit TweenEngine(std::int64_t startMs = 0) : lastStep_(startMs) {}
     TweenPtr to(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars);
     // From the given values to the current ones.
     TweenPtr from(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars);
@@ -82,7 +85,7 @@ private:
     void begin(Tween& t);
     void advance(Tween& t, double dt);
     std::vector<TweenPtr> tweens_;
-    std::int64_t lastStep_ = -1;
+    std::int64_t lastStep_;
 };
 
 // Shorthands on the current runtime's engine.

@@ -41,4 +41,13 @@ void SoundManager::playVlorkKO_SFX(double volume) { play("VlorkKnockOutSFX", vol
 void SoundManager::playVlorkHitHardSFX(double volume) { play("VlorkHardHitSFX", volume); }
 void SoundManager::playWaterSplashSFX(double volume) { play("WaterSplashSFX", volume); }
 
+void SoundManager::playMenuMusic(bool, bool, double) { musicAskedFor_ = "menu"; }
+void SoundManager::stopMenuMusic(bool, double) {
+    if (musicAskedFor_ == "menu") musicAskedFor_.clear();
+}
+void SoundManager::playTravelsMusic(bool, bool, double) { musicAskedFor_ = "travels"; }
+void SoundManager::stopTravelsMusic(bool, double) {
+    if (musicAskedFor_ == "travels") musicAskedFor_.clear();
+}
+
 }  // namespace vlork

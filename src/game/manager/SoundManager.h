@@ -30,6 +30,15 @@ public:
     void playVlorkHitHardSFX(double volume);
     void playWaterSplashSFX(double volume);
 
+    // The music tracks: a track resumes where it last stopped and fades in, or fades out and
+    // remembers where it stopped. They come with the music; for now each call only notes
+    // which track the levels asked for.
+    void playMenuMusic(bool resume = true, bool fade = true, double seconds = 4);
+    void stopMenuMusic(bool fade = true, double seconds = 4);
+    void playTravelsMusic(bool resume = true, bool fade = true, double seconds = 4);
+    void stopTravelsMusic(bool fade = true, double seconds = 4);
+    const std::string& musicAskedFor() const { return musicAskedFor_; }
+
 private:
     platform::SoundChannelPtr play(const std::string& name, double volume, double fromMs = 0);
     void playRandom(const char* prefix, int variants, double volume);
@@ -38,6 +47,7 @@ private:
     platform::SoundChannelPtr walkChannel_;
     double walkPosition_ = 0;
     bool walkPlaying_ = false;
+    std::string musicAskedFor_;
 };
 
 }  // namespace vlork

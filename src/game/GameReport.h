@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace vlork {
+
+class VlorkMain;
+
+// The game's part of the headless report and trace: what a script needs to follow a run.
+class GameReport {
+public:
+    // "screen"; "level" (number, ended, won, frameTime), null outside a level; "hero" (x, y
+    // in content pixels of its costume, hp, state: normal, stunned, knockedOut or frozen),
+    // null without one; "totals"; "checkpoints" (the live list: kind and sensor centre).
+    static nlohmann::json report(const VlorkMain& main);
+    // "screen", "level" and "hero", as in the report.
+    static nlohmann::json trace(const VlorkMain& main);
+
+private:
+    static nlohmann::json level(const VlorkMain& main);
+    static nlohmann::json hero(const VlorkMain& main);
+};
+
+}  // namespace vlork

@@ -1,5 +1,8 @@
 #include "GameHarness.h"
 
+#include "art/ArtLibrary.h"
+#include "audio/SoundLibrary.h"
+
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
 #include "game/util/PhysVals.h"
@@ -66,15 +69,15 @@ platform::DisplayObjectPtr heroClip(int frames) {
 
 }  // namespace standin
 
-void GameHarness::registerStandInArt() {
+void GameHarness::registerStandInArt(bool replace) {
     auto& registry = platform::AssetRegistry::instance();
     for (const HeroClip& c : kHeroClips) {
-        if (registry.has(c.name)) continue;
+        if (registry.has(c.name) && !replace) continue;
         const int frames = c.frames;
         registry.add(c.name, [frames] { return standin::heroClip(frames); });
     }
     for (const char* strip : {"ThumbControllerLeftMC", "ThumbControllerRightMC"}) {
-        if (registry.has(strip)) continue;
+        if (registry.has(strip) && !replace) continue;
         const bool right = std::string(strip) == "ThumbControllerRightMC";
         registry.add(strip, [right] {
             auto s = std::make_shared<platform::Sprite>();
@@ -88,8 +91,25 @@ void GameHarness::registerStandInArt() {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
+void GameHarness::registerSounds(platform::SoundMixer& mixer) {
+    audio::registerAllSounds(mixer);
+    // Short silent stand-ins for the sounds not synthesised yet, so that plays are logged.
+    for (const char* name : {"VlorkJump1SFX", "VlorkJump2SFX", "VlorkJump3SFX", "VlorkHit1SFX", "VlorkHit2SFX",
+                             "VlorkJumpLandSFX", "VlorkKnockOutSFX", "VlorkHardHitSFX", "WaterSplashSFX",
+                             "VlorkWalkSFX", "LogoTwinkle"}) {
+        if (mixer.hasSound(name)) continue;
+        mixer.registerSound(name, [] {
+            platform::PcmBuffer pcm;
+            pcm.samples.assign(platform::PcmBuffer::SAMPLE_RATE / 10, 0);
+            return pcm;
+        });
+    }
+}
+
 GameHarness::GameHarness(Options opts) : options(opts) {
+    art::registerAllArt();
     registerStandInArt();
+    registerSounds(runtime.sound());
     vlork::VlorkMain::Config config;
     config.seed = options.seed;
     main = vlork::VlorkMain::create(*runtime.stage(), config);

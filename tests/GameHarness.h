@@ -36,7 +36,10 @@ public:
     // Registers stand-in art for every name the core creates that nobody registered yet.
     // The stand-in hero clips draw each piece of clothing in a pure colour of its own
     // (earmuffs, scarf, mittens, boots).
-    static void registerStandInArt();
+    // Registers simple clips for the hero's and thumb strips' names that have no art yet, or,
+    // with `replace`, in place of the real art (whose clothing is not of pure colours).
+    static void registerStandInArt(bool replace = false);
+    static void registerSounds(platform::SoundMixer& mixer);
     static constexpr std::uint32_t STAND_IN_CLOTHING_COLOUR[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
 
     vlork::VlorkMain& game() { return *main; }

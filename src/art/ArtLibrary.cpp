@@ -1,9 +1,13 @@
 #include "art/ArtLibrary.h"
 
-#include "platform/Assets.h"
+#include "art/ThumbStrips.h"
+#include "art/VlorkArt.h"
 
 namespace art {
 
-void registerAllArt() {}
+void registerAllArt() {
+    registerVlorkArt();
+    registerThumbStrips();
+}
 
 }  // namespace art

@@ -96,7 +96,9 @@ VlorkMain::~VlorkMain() {
         for (platform::ListenerId id : stageListeners_) stage->removeEventListener(id);
     for (auto& record : runningTimers_)
         if (record.timer()) record.timer()->stop();
-    // Actors first, while the world that holds their bodies still exists.
+    // Actors first, while the world that holds their bodies still exists; the hero lets go
+    // of its extra bodies too.
+    if (vlork_) vlork_->destroy(true);
     actors.clear();
     enemyActors.clear();
     itemActors.clear();
@@ -104,7 +106,11 @@ VlorkMain::~VlorkMain() {
     checkPointActors->clear();
     vlork_.reset();
     currDefenseCheckPoint.reset();
-    if (physics_) physics_->setContactListener(nullptr);
+    if (physics_) {
+        physics_->setContactListener(nullptr);
+        // Actors held elsewhere must not reach into the world once it is gone.
+        Actor::forgetWorld(physics_->world());
+    }
 }
 
 std::int32_t VlorkMain::clockNow() const { return std::int32_t(platform::Runtime::current().now()); }
@@ -204,6 +210,12 @@ void VlorkMain::setScore(int v) {
     uiManager->updateScore(score_);
 }
 
+void VlorkMain::addScore(int n) {
+    score_ += n;
+    levelScore_ += n;
+    uiManager->updateScore(score_);
+}
+
 void VlorkMain::awardGem() { awardGems(1); }
 
 void VlorkMain::awardGems(int n) {
@@ -216,11 +228,6 @@ void VlorkMain::consumeGems(int n, bool totalOnly) {
     gemsNumTotal_ -= n;
     if (!totalOnly) levelNumGems_ -= n;
     uiManager->updateGemsCounter();
-}
-
-void VlorkMain::addScore(int n) {
-    levelScore_ += n;
-    setScore(score_ + n);
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -746,7 +753,7 @@ void VlorkMain::updateDirectionArrow() {
             cursorMC_->setRotation(direction_);
             return;
         }
-        if (mouseX_ > realStageWidth - THUMB_ZONE_WIDTH) {
+        if (mouseX_ > thumbZoneEdge_) {
             direction_ = band(DIRECTION_UP, DIRECTION_UP_RIGHT, DIRECTION_RIGHT);
             thumbControlled_ = true;
             cursorMC_->setRotation(direction_);

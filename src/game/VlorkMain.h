@@ -102,14 +102,14 @@ public:
     // --- totals ---
     int score() const { return score_; }
     void setScore(int v);
+    void addScore(int n);
+    void awardGem();
+    void awardGems(int n);
+    void consumeGems(int n, bool totalOnly = false);
     int levelScore() const { return levelScore_; }
     void setLevelScore(int v) { levelScore_ = v; }
     int gemsNumTotal() const { return gemsNumTotal_; }
     int levelNumGems() const { return levelNumGems_; }
-    void awardGem();
-    void awardGems(int n);
-    void consumeGems(int n, bool totalOnly = false);
-    void addScore(int n);
     // Whether the running level's start took its best gems and best score out of the
     // totals (a start that failed early did not); only then may leaving it put them back.
     bool levelBestsTakenOut() const { return levelBestsTakenOut_; }
@@ -117,6 +117,8 @@ public:
     void setCrittersDefeated(int v) { crittersDefeated_ = v; }
     int levelFrameTime() const { return levelFrameTime_; }
     std::array<int, 4> swagArray{0, 0, 0, 0};
+    // The stored level-selector states, when progress held them.
+    const std::optional<std::vector<int>>& levelStates() const { return levelStates_; }
     static inline VlorkCostumePtr sharedVlorkMC;
 
     // --- camera ---
@@ -261,6 +263,7 @@ private:
     bool levelPreview_ = false;
     bool enableSoundOnActivate_ = true;
 
+    std::optional<std::vector<int>> levelStates_;
     int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;
 
     // input

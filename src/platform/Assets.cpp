@@ -10,7 +10,15 @@ AssetRegistry& AssetRegistry::instance() {
     return registry;
 }
 
-void AssetRegistry::add(const std::string& name, AssetFactory factory) { factories_[name] = std::move(factory); }
+void AssetRegistry::add(const std::string& name, AssetFactory factory) {
+    factories_[name] = std::move(factory);
+    ++generations_[name];
+}
+
+std::uint64_t AssetRegistry::generation(const std::string& name) const {
+    auto it = generations_.find(name);
+    return it == generations_.end() ? 0 : it->second;
+}
 
 bool AssetRegistry::has(const std::string& name) const { return factories_.contains(name); }
 

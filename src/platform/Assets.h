@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,12 +19,16 @@ public:
     static AssetRegistry& instance();
     void add(const std::string& name, AssetFactory factory);
     bool has(const std::string& name) const;
+    // Grows each time a factory is added under the name, so that caches of what a factory
+    // made can tell a replaced factory from the one they saw.
+    std::uint64_t generation(const std::string& name) const;
     std::vector<std::string> names() const;
     // A new object for the name, or null for a name nobody registered (said once on stderr).
     DisplayObjectPtr create(const std::string& name);
 
 private:
     std::map<std::string, AssetFactory> factories_;
+    std::map<std::string, std::uint64_t> generations_;
     std::vector<std::string> reported_;
 };
 

@@ -77,9 +77,15 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint) {
     cairo_t* cr = cairo_create(surface_);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, destPoint.x, destPoint.y, sourceRect.width, sourceRect.height);
     cairo_clip(cr);
+    if (transparent_) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    } else {
+        // An opaque bitmap stays opaque: transparent source pixels land on black.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
     cairo_set_source_surface(cr, source.surface_, destPoint.x - sourceRect.x, destPoint.y - sourceRect.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/DisplayObject.h"
@@ -14,6 +15,8 @@ struct TextFormat {
     std::uint32_t color = 0x000000;
     bool bold = false;
     TextAlign align = TextAlign::Left;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 // Text in DejaVu Sans, in a box of a set width and height. One line, or wrapped at the
@@ -42,12 +45,19 @@ public:
     bool hasContent() const override { return !text_.empty(); }
     bool hitTestContent(double lx, double ly) const override { return contentBounds().contains(lx, ly); }
 
+    // Gap between the box's edge and the text, as in the editor's text fields.
+    static constexpr double GUTTER = 2;
+
 private:
+    struct Layout;
+    const Layout& layout() const;
+
     std::string text_;
     TextFormat format_;
     bool wordWrap_ = false;
     double boxWidth_ = 100;
     double boxHeight_ = 20;
+    mutable std::shared_ptr<const Layout> layout_;  // null until measured after a change
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

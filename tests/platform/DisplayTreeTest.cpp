@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/BitmapData.h"
 #include "platform/MovieClip.h"
 #include "platform/Shape.h"
 #include "platform/Sprite.h"
@@ -136,4 +137,16 @@ TEST(MovieClip, ADroppedClipStopsPlayingQuietly) {
     }
     EXPECT_TRUE(weak.expired());
     f.frames(3);  // must not touch the dead clip
+}
+
+TEST(BitmapData, CopyIntoAnOpaqueBitmapStaysOpaque) {
+    BitmapData clear(4, 4, true, 0x00000000);
+    clear.setPixel32(1, 1, 0x80ff0000);
+    BitmapData opaque(4, 4, false, 0xff00ff00);
+    opaque.copyPixels(clear, clear.rect(), {0, 0});
+    EXPECT_EQ(opaque.getPixel32(0, 0) >> 24, 0xffu);
+    EXPECT_EQ(opaque.getPixel32(1, 1) >> 24, 0xffu);
+    BitmapData target(4, 4, true, 0xff00ff00);
+    target.copyPixels(clear, clear.rect(), {0, 0});
+    EXPECT_EQ(target.getPixel32(0, 0), 0u) << "a transparent bitmap takes the source's pixels as they are";
 }

@@ -32,6 +32,14 @@ Actor* Actor::fromBody(const b2Body* body) {
     return actor;
 }
 
+void Actor::forgetWorld(b2World& world) {
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        auto* actor = reinterpret_cast<Actor*>(b->GetUserData().pointer);
+        if (actor && actor->body_ == b) actor->body_ = nullptr;
+        b->GetUserData().pointer = 0;
+    }
+}
+
 void Actor::updateMyLook() {
     if (!costume_ || !body_) return;
     const b2Vec2 p = body_->GetPosition();

@@ -55,6 +55,8 @@ public:
 
     // The live actor a body carries, or null (no actor, or one that is being destroyed).
     static Actor* fromBody(const b2Body* body);
+    // Before a world goes: every actor whose body is in it lets go of the body.
+    static void forgetWorld(b2World& world);
 
     double costumeX() const;
     double costumeY() const;

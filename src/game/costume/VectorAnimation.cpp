@@ -15,14 +15,32 @@ VectorAnimation::VectorAnimation(platform::MovieClip& clip, const platform::Rect
         clip.gotoAndStop(f);
         auto data = std::make_shared<platform::BitmapData>(w, h, true, 0);
         data->draw(clip, transform_, nullptr, std::nullopt, true);
-        auto bmp = std::make_shared<platform::Bitmap>(data, true);
-        bmp->setPixelSnapping(true);
-        bmp->setPosition(rect.x, rect.y);
-        bmp->setCacheAsBitmap(true);
-        frames_.push_back(bmp);
+        addFrame(std::move(data), rect);
     }
     clip.stop();
     show(0);
+}
+
+VectorAnimation::VectorAnimation(const std::vector<platform::BitmapDataPtr>& frames, const platform::Rectangle& rect,
+                                 bool looping)
+    : looping_(looping) {
+    last_ = int(frames.size()) - 1;
+    for (const auto& data : frames) addFrame(data, rect);
+    show(0);
+}
+
+void VectorAnimation::addFrame(platform::BitmapDataPtr data, const platform::Rectangle& rect) {
+    auto bmp = std::make_shared<platform::Bitmap>(std::move(data), true);
+    bmp->setPixelSnapping(true);
+    bmp->setPosition(rect.x, rect.y);
+    bmp->setCacheAsBitmap(true);
+    frames_.push_back(bmp);
+}
+
+std::vector<platform::BitmapDataPtr> VectorAnimation::frameData() const {
+    std::vector<platform::BitmapDataPtr> out;
+    for (const auto& f : frames_) out.push_back(f->bitmapData());
+    return out;
 }
 
 void VectorAnimation::show(int index) {

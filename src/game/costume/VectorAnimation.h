@@ -15,6 +15,12 @@ class VectorAnimation : public platform::Sprite {
 public:
     VectorAnimation(platform::MovieClip& clip, const platform::Rectangle& rect, bool looping = true,
                     std::optional<platform::Matrix> transform = std::nullopt);
+    // Plays frames drawn earlier (by another animation of the same clip); the pixels are shared.
+    VectorAnimation(const std::vector<platform::BitmapDataPtr>& frames, const platform::Rectangle& rect,
+                    bool looping = true);
+
+    // The drawn pixels of every frame, for making another animation of the same frames.
+    std::vector<platform::BitmapDataPtr> frameData() const;
 
     void nextFrame();
     void reset();
@@ -28,6 +34,7 @@ public:
     const std::vector<platform::BitmapPtr>& frames() const { return frames_; }
 
 private:
+    void addFrame(platform::BitmapDataPtr data, const platform::Rectangle& rect);
     void show(int index);
 
     std::vector<platform::BitmapPtr> frames_;

@@ -1,5 +1,8 @@
 #include "game/costume/VlorkMC_VectorAnimations.h"
 
+#include <deque>
+#include <string>
+
 #include "game/util/Randomizer.h"
 #include "platform/Assets.h"
 
@@ -7,7 +10,7 @@ namespace vlork {
 
 namespace {
 
-struct ClipSpec {
+struct HeroClip {
     const char* art;
     bool looping;
     double tx, ty;
@@ -17,15 +20,15 @@ struct ClipSpec {
 };
 
 // Order of rendering; the rectangles and translations are before the costume's scale.
-const ClipSpec kStand{"VlorkStandAnimMC", true, 22, 36, {-30, -40, 60, 100}, 1};
-const ClipSpec kWalk{"VlorkWalkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
-const ClipSpec kWalkBlink{"VlorkWalkWithBlinkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
-const ClipSpec kHit{"VlorkHitAnim2MC", false, 34, 97, {-30, -40, 60, 120}, 26};
-const ClipSpec kKo{"VlorkKO_AnimMC", false, 87, 36.45, {-90, -40, 160, 100}, 1};
-const ClipSpec kCautious{"VlorkCautiousAnimMC", true, 18.55, 36.45, {-30, -40, 60, 100}, 164};
-const ClipSpec kJump{"VlorkJumpAnimMC", false, 19.75, 36.45, {-30, -40, 60, 100}, 28};
-const ClipSpec kStunned{"VlorkStunnedAnimMC", false, 19, 42, {-30, -46, 60, 100}, 94};
-const ClipSpec kIceCubed{"VlorkIceCubedAnimMC", false, 215, 85, {-200, -100, 245, 230}, 1};
+const HeroClip kStand{"VlorkStandAnimMC", true, 22, 36, {-30, -40, 60, 100}, 1};
+const HeroClip kWalk{"VlorkWalkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
+const HeroClip kWalkBlink{"VlorkWalkWithBlinkAnimMC", true, 23.6, 36.5, {-30, -40, 60, 100}, 1};
+const HeroClip kHit{"VlorkHitAnim2MC", false, 34, 97, {-30, -40, 60, 120}, 26};
+const HeroClip kKo{"VlorkKO_AnimMC", false, 87, 36.45, {-90, -40, 160, 100}, 1};
+const HeroClip kCautious{"VlorkCautiousAnimMC", true, 18.55, 36.45, {-30, -40, 60, 100}, 164};
+const HeroClip kJump{"VlorkJumpAnimMC", false, 19.75, 36.45, {-30, -40, 60, 100}, 28};
+const HeroClip kStunned{"VlorkStunnedAnimMC", false, 19, 42, {-30, -46, 60, 100}, 94};
+const HeroClip kIceCubed{"VlorkIceCubedAnimMC", false, 215, 85, {-200, -100, 245, 230}, 1};
 
 const char* const kClothing[4][3] = {
     {"earmuffFront", "earmuffBack", nullptr},
@@ -34,12 +37,12 @@ const char* const kClothing[4][3] = {
     {"rightBoot", "leftBoot", nullptr},
 };
 
-VectorAnimationPtr render(const ClipSpec& spec, const std::array<int, 4>& swag) {
-    auto clip = platform::createAssetAs<platform::MovieClip>(spec.art);
+VectorAnimationPtr draw(const HeroClip& clipInfo, const std::array<int, 4>& swag) {
+    auto clip = platform::createAssetAs<platform::MovieClip>(clipInfo.art);
     if (!clip) {
         // Missing art: an empty clip long enough for the hero's rules, so the hero still works.
         clip = std::make_shared<platform::MovieClip>();
-        clip->setTotalFrames(spec.minFrames);
+        clip->setTotalFrames(clipInfo.minFrames);
     }
     for (int piece = 0; piece < 4; ++piece) {
         if (swag[std::size_t(piece)] != 0) continue;
@@ -48,9 +51,43 @@ VectorAnimationPtr render(const ClipSpec& spec, const std::array<int, 4>& swag) 
                 if (auto child = clip->findDescendant(name)) child->setVisible(false);
     }
     const double s = VlorkMC_VectorAnimations::SCALE;
-    platform::Matrix transform{s, 0, 0, s, spec.tx * s, spec.ty * s};
-    platform::Rectangle rect{spec.rect.x * s, spec.rect.y * s, spec.rect.width * s, spec.rect.height * s};
-    return std::make_shared<VectorAnimation>(*clip, rect, spec.looping, transform);
+    platform::Matrix transform{s, 0, 0, s, clipInfo.tx * s, clipInfo.ty * s};
+    platform::Rectangle rect{clipInfo.rect.x * s, clipInfo.rect.y * s, clipInfo.rect.width * s, clipInfo.rect.height * s};
+    return std::make_shared<VectorAnimation>(*clip, rect, clipInfo.looping, transform);
+}
+
+// Drawing the nine clips takes about a second, and the costume is made anew at every level
+// start and purchase, mostly with the same clothing. So the drawn frames are kept for the
+// last few clothing choices and shared by the costumes made from them; the pictures are the
+// same as a fresh drawing, since the art cannot change while its factory stays the same.
+struct FrameCacheEntry {
+    std::string art;
+    std::uint64_t generation;
+    std::array<int, 4> swag;
+    std::vector<platform::BitmapDataPtr> frames;
+};
+
+std::deque<FrameCacheEntry>& frameCache() {
+    static std::deque<FrameCacheEntry> cache;
+    return cache;
+}
+
+constexpr std::size_t FRAME_CACHE_ENTRIES = 9 * 2;  // the nine clips, for two clothing choices
+
+VectorAnimationPtr render(const HeroClip& clipInfo, const std::array<int, 4>& swag) {
+    const std::uint64_t generation = platform::AssetRegistry::instance().generation(clipInfo.art);
+    const double s = VlorkMC_VectorAnimations::SCALE;
+    platform::Rectangle rect{clipInfo.rect.x * s, clipInfo.rect.y * s, clipInfo.rect.width * s, clipInfo.rect.height * s};
+    auto& cache = frameCache();
+    for (const auto& e : cache)
+        if (e.art == clipInfo.art && e.generation == generation && e.swag == swag)
+            return std::make_shared<VectorAnimation>(e.frames, rect, clipInfo.looping);
+    auto anim = draw(clipInfo, swag);
+    if (generation != 0) {
+        cache.push_back({clipInfo.art, generation, swag, anim->frameData()});
+        if (cache.size() > FRAME_CACHE_ENTRIES) cache.pop_front();
+    }
+    return anim;
 }
 
 }  // namespace

@@ -4,20 +4,15 @@
 #include <memory>
 
 #include "game/costume/VectorAnimation.h"
+#include "game/costume/VlorkMC.h"
 #include "platform/Sprite.h"
 
 namespace vlork {
 
 // The hero's costume: nine pre-rendered animations of the hero's art clips, one shown at a
 // time, with the clothing the player has not bought left out of every frame.
-class VlorkMC_VectorAnimations : public platform::Sprite {
+class VlorkMC_VectorAnimations : public platform::Sprite, public VlorkMC {
 public:
-    static constexpr int STAND_ANIM_FRAME = 1;
-    static constexpr int WALK_ANIM_FRAME = 11;
-    static constexpr int JUMP_ANIM_FRAME = 21;
-    static constexpr int HIT_ANIM_FRAME = 31;
-    static constexpr int KO_ANIM_FRAME = 41;
-    static constexpr int CAUTIOUS_ANIM_FRAME = 71;
     static constexpr int STUNNED_ANIM_FRAME = 81;
     static constexpr int ICE_CUBED_ANIM_FRAME = 91;
     static constexpr double SCALE = 1.05;

@@ -46,29 +46,23 @@ void PhysicsWorld::applyQueue() {
     // the step, and may ask for more changes, which then apply at once.
     std::vector<Change> changes;
     changes.swap(queue_);
-    for (const Change& c : changes) {
-        if (c.isType) c.body->SetType(c.type);
-        else c.body->SetBullet(c.bullet);
-    }
+    for (const Change& c : changes) apply(c);
 }
 
-void PhysicsWorld::setBodyType(b2Body* body, b2BodyType type) {
-    if (!body) return;
-    if (world_->IsLocked()) {
-        queue_.push_back({body, true, type, false});
-        return;
-    }
-    body->SetType(type);
+void PhysicsWorld::apply(const Change& c) {
+    if (c.isType) c.body->SetType(c.type);
+    else c.body->SetBullet(c.bullet);
 }
 
-void PhysicsWorld::setBullet(b2Body* body, bool bullet) {
-    if (!body) return;
-    if (world_->IsLocked()) {
-        queue_.push_back({body, false, b2_staticBody, bullet});
-        return;
-    }
-    body->SetBullet(bullet);
+void PhysicsWorld::request(const Change& c) {
+    if (!c.body) return;
+    if (world_->IsLocked()) queue_.push_back(c);
+    else apply(c);
 }
+
+void PhysicsWorld::setBodyType(b2Body* body, b2BodyType type) { request({body, true, type, false}); }
+
+void PhysicsWorld::setBullet(b2Body* body, bool bullet) { request({body, false, b2_staticBody, bullet}); }
 
 b2BodyType PhysicsWorld::pendingType(const b2Body* body) const {
     for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)

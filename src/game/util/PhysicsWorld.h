@@ -51,6 +51,8 @@ private:
         bool bullet;
     };
     void applyQueue();
+    static void apply(const Change& c);
+    void request(const Change& c);
 
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;

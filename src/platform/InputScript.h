@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+
+namespace platform {
+
+class DisplayObject;
+class Runtime;
+class Stage;
+
+// One line of an input script: "FRAME EVENT ARGS", applied at the start of that frame.
+struct ScriptEvent {
+    std::uint64_t frame = 0;
+    int line = 0;
+    InputEvent input{InputEvent::Kind::KeyDown};  // unused for a click
+    std::string clickPath;                        // set for `click PATH`
+    bool isClick() const { return !clickPath.empty(); }
+};
+
+struct InputScript {
+    std::string name;                 // the file, for messages
+    std::vector<ScriptEvent> events;  // in file order; frames never decrease
+    std::string error;                // "FILE:LINE: reason" when the script is rejected
+
+    bool ok() const { return error.empty(); }
+
+    // Frames are numbered from 1; lines of the same frame apply in file order, and a
+    // frame may not come after a later one. `name` prefixes the error messages.
+    static InputScript parse(std::string_view text, const std::string& name);
+    static InputScript load(const std::filesystem::path& file);
+};
+
+// Where a `click PATH` lands, worked out when its frame comes.
+struct ClickTarget {
+    std::shared_ptr<DisplayObject> object;
+    Point centre;
+    std::string error;  // why there is nothing to click; empty when `object` is set
+};
+
+// Finds the object by path (each component searched breadth first below the previous one,
+// from the stage) and checks that a pointer could press it at the centre of its visible
+// bounds on screen.
+ClickTarget resolveClick(const Stage& stage, std::string_view path);
+
+// Feeds a script into the runtime frame by frame.
+class InputPlayer {
+public:
+    explicit InputPlayer(InputScript script) : script_(std::move(script)) {}
+
+    // Posts the events of `frame` (a click becomes a mouse down and up at the target's
+    // centre). A click that cannot land adds a line to `errors`.
+    void apply(std::uint64_t frame, Runtime& runtime, std::vector<std::string>& errors);
+    // Events of frames that never ran.
+    std::size_t remaining() const { return script_.events.size() - next_; }
+
+private:
+    InputScript script_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace platform

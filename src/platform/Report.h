@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Geometry.h"
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+
+// Whether a pointer could reach the object: it is on the stage, it and every ancestor are
+// visible, it takes pointer events itself and no ancestor keeps them from its children.
+bool isPointerReachable(const DisplayObject& o);
+
+// A control is something a person would press: a SimpleButton, or any other interactive
+// object below the stage that shows the hand pointer (button mode) or listens for clicks
+// or presses.
+bool isControl(const DisplayObject& o);
+
+// The part of the object a person can see, in stage (screen) pixels: its bounds cut by the
+// scroll rectangles of its ancestors and by the stage. Nothing when none of it shows.
+std::optional<Rectangle> visibleBounds(const DisplayObject& o);
+
+struct ControlInfo {
+    std::string path;
+    Rectangle bounds;  // visible bounds, whole pixels enclosing them
+};
+
+// Every pointer-reachable control with a visible part, in display order (bottom first).
+std::vector<ControlInfo> visibleControls(const Stage& stage);
+
+// The end-of-run report. Its keys and their order are fixed:
+//   frames, errors, controls, screen, level, hero, totals, checkpoints, levelStates
+// The last six come from the application's part (`game`); a key it leaves out is null.
+nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::string>& errors,
+                                  const Stage& stage, const nlohmann::json& game);
+
+// One trace line: frame, screen, hero.
+nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::json& game);
+
+}  // namespace platform

@@ -1,0 +1,347 @@
+#include "platform/Shell.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "platform/Clock.h"
+#include "platform/InputScript.h"
+#include "platform/Renderer.h"
+#include "platform/Report.h"
+#include "platform/Runtime.h"
+
+namespace platform {
+
+namespace {
+
+// Our key codes: arrows 37-40, letters and digits by their upper-case ASCII codes.
+int keyCodeFor(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    switch (k) {
+        case SDLK_LEFT: return Keys::LEFT;
+        case SDLK_UP: return Keys::UP;
+        case SDLK_RIGHT: return Keys::RIGHT;
+        case SDLK_DOWN: return Keys::DOWN;
+        case SDLK_SPACE: return Keys::SPACE;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Keys::ENTER;
+        case SDLK_ESCAPE: return Keys::ESCAPE;
+        default: return 0;
+    }
+}
+
+InputEvent pointerEvent(InputEvent::Kind kind, double x, double y, std::int64_t id = 0) {
+    InputEvent e{kind};
+    e.id = id;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+std::filesystem::path resolveDataDir(const ShellOptions& options) {
+    std::error_code ec;
+    if (options.dataDir) {
+        std::filesystem::create_directories(*options.dataDir, ec);
+        if (ec)
+            std::fprintf(stderr, "vlork: cannot make the data directory %s: %s\n", options.dataDir->c_str(),
+                         ec.message().c_str());
+        return *options.dataDir;
+    }
+    char* pref = SDL_GetPrefPath("vlork", "vlork");
+    if (!pref) {
+        std::fprintf(stderr, "vlork: no place to keep progress (%s); progress is not saved\n", SDL_GetError());
+        return {};
+    }
+    std::filesystem::path dir(pref);
+    SDL_free(pref);
+    return dir;
+}
+
+class Shell {
+public:
+    Shell(const ShellOptions& options, const ApplicationFactory& makeApplication)
+        : options_(options), makeApplication_(makeApplication) {}
+    ~Shell();
+
+    int run();
+
+private:
+    int open();
+    void pollEvents();
+    void translate(const SDL_Event& ev);
+    void postResize(int w, int h);
+    void runOneFrame();
+    void render();
+    void updateCursor();
+    int finish();
+
+    const ShellOptions& options_;
+    const ApplicationFactory& makeApplication_;
+
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    SDL_Cursor* handCursor_ = nullptr;
+    bool handShown_ = false;
+
+    // Declared in the order of their making: the display tree (owned by the runtime's stage)
+    // holds the renderer's textures, so the renderer must outlive the runtime.
+    std::unique_ptr<Renderer> renderer_;
+    RealClock realClock_;
+    VirtualClock virtualClock_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Application> app_;
+
+    std::optional<InputPlayer> player_;
+    std::multimap<std::uint64_t, std::filesystem::path> screenshots_;
+    std::ofstream trace_;
+    std::ofstream report_;
+    std::vector<std::string> errors_;
+    int lastWidth_ = -1, lastHeight_ = -1;
+    bool quit_ = false;
+};
+
+Shell::~Shell() {
+    app_.reset();
+    if (runtime_) runtime_->sound().closeDevice();
+    runtime_.reset();
+    renderer_.reset();
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+int Shell::open() {
+    if (options_.inputFile) {
+        InputScript script = InputScript::load(*options_.inputFile);
+        if (!script.ok()) {
+            std::fprintf(stderr, "vlork: %s\n", script.error.c_str());
+            return Exit::BAD_INPUT;
+        }
+        player_.emplace(std::move(script));
+    }
+    // Opened now, so that a path that cannot be written stops the run before it starts.
+    auto openOutput = [](std::ofstream& out, const std::optional<std::filesystem::path>& file, const char* flag) {
+        if (!file) return true;
+        out.open(*file, std::ios::binary | std::ios::trunc);
+        if (out) return true;
+        std::fprintf(stderr, "vlork: %s: cannot write %s: %s\n", flag, file->c_str(), std::strerror(errno));
+        return false;
+    };
+    if (!openOutput(trace_, options_.traceFile, "--trace") || !openOutput(report_, options_.reportFile, "--report"))
+        return Exit::BAD_INPUT;
+    for (const auto& s : options_.screenshots) screenshots_.emplace(s.frame, s.file);
+
+    // Without a window there is nothing to init but the event queue (it turns SIGINT and
+    // SIGTERM into a quit).
+    Uint32 flags = SDL_INIT_EVENTS | (options_.headless ? 0 : SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(flags) != 0) {
+        std::fprintf(stderr, "vlork: cannot start SDL: %s\n", SDL_GetError());
+        return Exit::FAILURE;
+    }
+    sdlStarted_ = true;
+
+    int width = options_.width, height = options_.height;
+    if (options_.headless) {
+        renderer_ = Renderer::headless(width, height);
+    } else {
+        Uint32 windowFlags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window_ = SDL_CreateWindow("Vlork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   windowFlags);
+        if (!window_) {
+            std::fprintf(stderr, "vlork: cannot open a window: %s\n", SDL_GetError());
+            return Exit::FAILURE;
+        }
+        SDL_GetWindowSize(window_, &width, &height);
+        renderer_ = Renderer::forWindow(window_);
+        arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+    if (!renderer_) {
+        std::fprintf(stderr, "vlork: cannot make a renderer: %s\n", SDL_GetError());
+        return Exit::FAILURE;
+    }
+
+    Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : realClock_;
+    runtime_ = std::make_unique<Runtime>(clock);
+    if (!options_.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !runtime_->sound().openDevice())
+            std::fprintf(stderr, "vlork: no audio device (%s); playing silently\n", SDL_GetError());
+    }
+    Stage& stage = *runtime_->stage();
+    stage.setFullScreen(options_.fullscreen);
+    stage.addEventListener(Event::RESIZE, [this](Event&) {
+        const Stage& s = *runtime_->stage();
+        renderer_->resize(int(s.stageWidth()), int(s.stageHeight()));
+    });
+    runtime_->setRenderHook([this] { render(); });
+
+    AppOptions appOptions;
+    appOptions.seed = options_.seed;
+    appOptions.dataDir = resolveDataDir(options_);
+    appOptions.headless = options_.headless;
+    app_ = makeApplication_();
+    app_->start(*runtime_, appOptions);
+    // The first size notice comes before the first frame, as on a device.
+    postResize(width, height);
+    return Exit::OK;
+}
+
+void Shell::postResize(int w, int h) {
+    if (w == lastWidth_ && h == lastHeight_) return;
+    lastWidth_ = w;
+    lastHeight_ = h;
+    InputEvent e{InputEvent::Kind::Resize};
+    e.width = w;
+    e.height = h;
+    runtime_->postInput(e);
+}
+
+void Shell::translate(const SDL_Event& ev) {
+    using K = InputEvent::Kind;
+    switch (ev.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            // A held key is one press: auto-repeat would make the test keys hit again and again.
+            if (ev.key.repeat) break;
+            int code = keyCodeFor(ev.key.keysym.sym);
+            if (!code) break;
+            InputEvent e{ev.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp};
+            e.keyCode = code;
+            runtime_->postInput(e);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            K kind = ev.type == SDL_FINGERDOWN ? K::TouchBegin : ev.type == SDL_FINGERUP ? K::TouchEnd : K::TouchMove;
+            runtime_->postInput(pointerEvent(kind, ev.tfinger.x * w, ev.tfinger.y * h, ev.tfinger.fingerId));
+            break;
+        }
+        // SDL also reports touches as mouse events from SDL_TOUCH_MOUSEID; the finger events
+        // above already count them.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+            runtime_->postInput(pointerEvent(ev.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp,
+                                             ev.button.x, ev.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            runtime_->postInput(pointerEvent(K::MouseMove, ev.motion.x, ev.motion.y));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_->postInput(InputEvent{K::FocusGained}); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: runtime_->postInput(InputEvent{K::FocusLost}); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: postResize(ev.window.data1, ev.window.data2); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void Shell::pollEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) translate(ev);
+}
+
+void Shell::render() {
+    std::uint64_t frame = runtime_->frameCount();
+    auto [first, last] = screenshots_.equal_range(frame);
+    // Headless, nobody sees a frame that is not written out.
+    if (options_.headless && first == last) return;
+    renderer_->setBackgroundColour(app_->backgroundColour());
+    renderer_->render(*runtime_->stage());
+    for (auto it = first; it != last; ++it) {
+        if (!renderer_->saveScreenshot(it->second.string()))
+            errors_.push_back("frame " + std::to_string(frame) + ": cannot write the screenshot " +
+                              it->second.string());
+    }
+}
+
+void Shell::updateCursor() {
+    if (!window_) return;
+    bool hand = runtime_->stage()->wantsHandCursor();
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    SDL_SetCursor(hand ? handCursor_ : arrowCursor_);
+}
+
+void Shell::runOneFrame() {
+    if (player_) player_->apply(runtime_->frameCount() + 1, *runtime_, errors_);
+    runtime_->runFrame();
+    if (trace_.is_open()) trace_ << makeTraceLine(runtime_->frameCount(), app_->trace()).dump() << '\n';
+    updateCursor();
+}
+
+int Shell::finish() {
+    if (player_ && player_->remaining() > 0)
+        std::fprintf(stderr, "vlork: %zu input events come after the last frame and were not applied\n",
+                     player_->remaining());
+    for (const auto& [frame, file] : screenshots_) {
+        if (frame > runtime_->frameCount())
+            errors_.push_back("frame " + std::to_string(frame) + " never ran: no screenshot " + file.string());
+    }
+    if (report_.is_open()) {
+        report_ << makeReport(runtime_->frameCount(), errors_, *runtime_->stage(), app_->report()).dump(2) << '\n';
+        report_.close();
+        if (!report_) {
+            std::fprintf(stderr, "vlork: --report: cannot write %s\n", options_.reportFile->c_str());
+            return Exit::FAILURE;
+        }
+    }
+    if (trace_.is_open()) {
+        trace_.close();
+        if (!trace_) {
+            std::fprintf(stderr, "vlork: --trace: cannot write %s\n", options_.traceFile->c_str());
+            return Exit::FAILURE;
+        }
+    }
+    for (const std::string& e : errors_) std::fprintf(stderr, "vlork: %s\n", e.c_str());
+    return errors_.empty() ? Exit::OK : Exit::RUN_ERRORS;
+}
+
+int Shell::run() {
+    if (int code = open(); code != Exit::OK) return code;
+    const std::int64_t frameMs = Runtime::FRAME_MS;
+    std::int64_t due = realClock_.nowMs();
+    while (true) {
+        pollEvents();
+        if (quit_ || (options_.frames && runtime_->frameCount() >= *options_.frames)) break;
+        if (options_.headless) {
+            runOneFrame();
+            virtualClock_.advance(frameMs);
+            continue;
+        }
+        std::int64_t now = realClock_.nowMs();
+        if (now < due) {
+            SDL_Delay(static_cast<Uint32>(due - now));
+            continue;
+        }
+        runOneFrame();
+        // After a stall, start the beat afresh instead of running a burst of late frames:
+        // the game corrects its own lag.
+        due = std::max(due + frameMs, realClock_.nowMs());
+    }
+    return finish();
+}
+
+}  // namespace
+
+int runShell(const ShellOptions& options, const ApplicationFactory& makeApplication) {
+    Shell shell(options, makeApplication);
+    return shell.run();
+}
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+// Runs the real executable, as CI and scripts do.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+class VlorkRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // ctest sets VLORK_BIN; a test binary started by hand uses its own build's game.
+        const char* bin = std::getenv("VLORK_BIN");
+        bin_ = bin ? bin : VLORK_BINARY_DIR "/vlork";
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / ("vlork-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
+    }
+
+    // Runs vlork in the scratch directory; arguments are not quoted, so keep them plain.
+    Outcome vlork(const std::string& args) {
+        std::string cmd = "cd '" + dir_.string() + "' && '" + bin_ + "' " + args + " >out.txt 2>err.txt";
+        int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readFile(dir_ / "out.txt");
+        r.err = readFile(dir_ / "err.txt");
+        return r;
+    }
+    Outcome headless(const std::string& args) { return vlork("--headless --data-dir data " + args); }
+    fs::path file(const std::string& name) const { return dir_ / name; }
+    void write(const std::string& name, const std::string& text) { std::ofstream(file(name)) << text; }
+    nlohmann::json json(const std::string& name) { return nlohmann::json::parse(readFile(file(name))); }
+
+    std::string bin_;
+    fs::path dir_;
+};
+
+int lineCount(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+Png readPng(const fs::path& file) {
+    Png png;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        png.width = cairo_image_surface_get_width(s);
+        png.height = cairo_image_surface_get_height(s);
+        int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < png.height; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < png.width; ++x) png.pixels.push_back(row[x] & 0xffffff);
+        }
+    }
+    cairo_surface_destroy(s);
+    return png;
+}
+
+}  // namespace
+
+TEST_F(VlorkRun, HeadlessWritesTheCardAsPngAndAReport) {
+    Outcome r = headless("--frames 200 --screenshot 200:card.png --report r.json --trace t.jsonl");
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    Png png = readPng(file("card.png"));
+    ASSERT_EQ(png.width, 1024);
+    ASSERT_EQ(png.height, 768);
+    EXPECT_EQ(png.at(4, 4), 0x1d2b3au) << "the test card's background";
+    EXPECT_NE(png.at(512, 300), 0x1d2b3au) << "the card in the middle";
+
+    nlohmann::json report = json("r.json");
+    EXPECT_EQ(report["frames"], 200);
+    EXPECT_EQ(report["errors"], nlohmann::json::array());
+    EXPECT_EQ(report["screen"], "testCard");
+    for (const char* key : {"level", "hero", "totals"}) EXPECT_TRUE(report[key].is_null()) << key;
+    ASSERT_EQ(report["controls"].size(), 1u);
+    const auto& button = report["controls"][0];
+    EXPECT_EQ(button["path"], "testCard/testBtn");
+    EXPECT_GT(button["width"].get<int>(), 0);
+    // The button lies on the card, inside the picture.
+    EXPECT_GE(button["x"].get<int>(), 0);
+    EXPECT_LE(button["x"].get<int>() + button["width"].get<int>(), 1024);
+
+    std::istringstream trace(readFile(file("t.jsonl")));
+    std::string line;
+    int frame = 0;
+    while (std::getline(trace, line)) {
+        auto j = nlohmann::json::parse(line);
+        EXPECT_EQ(j["frame"], ++frame);
+        EXPECT_EQ(j["screen"], "testCard");
+    }
+    EXPECT_EQ(frame, 200);
+}
+
+TEST_F(VlorkRun, TheSameRunGivesTheSamePicture) {
+    write("in.txt", "2 mouse-move 500 490\n4 click testCard/testBtn\n5 key-down 68\n");
+    ASSERT_EQ(headless("--frames 9 --input in.txt --screenshot 9:a.png --size 640x480").code, 0);
+    ASSERT_EQ(headless("--frames 9 --input in.txt --screenshot 9:b.png --size 640x480").code, 0);
+    Png a = readPng(file("a.png"));
+    EXPECT_EQ(a.width, 640);
+    EXPECT_EQ(a.height, 480);
+    EXPECT_EQ(readFile(file("a.png")), readFile(file("b.png")));
+}
+
+TEST_F(VlorkRun, AClickThatCannotLandIsAnErrorOfTheRun) {
+    write("in.txt", "3 click testCard/testBtn\n4 click testCard/startBtn\n");
+    Outcome r = headless("--frames 5 --input in.txt --report r.json");
+    EXPECT_EQ(r.code, 3) << r.err;
+    nlohmann::json report = json("r.json");
+    EXPECT_EQ(report["frames"], 5);
+    EXPECT_EQ(report["errors"],
+              nlohmann::json({"in.txt:2: frame 4: click testCard/startBtn: nothing named 'startBtn' below 'testCard'"}));
+}
+
+TEST_F(VlorkRun, AMalformedInputLineStopsTheRunBeforeItStarts) {
+    write("in.txt", "# warm up\n1 key-down 65\n2 key-down sixty\n");
+    Outcome r = headless("--frames 5 --input in.txt --report r.json");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "vlork: in.txt:3: key code 'sixty' is not a whole number from 1 to 255\n");
+    EXPECT_FALSE(fs::exists(file("r.json")));
+
+    r = headless("--frames 5 --input missing.txt");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "vlork: missing.txt: cannot read: No such file or directory\n");
+}
+
+TEST_F(VlorkRun, HelpListsEveryOption) {
+    Outcome r = vlork("--help");
+    EXPECT_EQ(r.code, 0);
+    for (const char* flag : {"--size WxH", "--fullscreen", "--headless", "--frames N", "--seed N", "--data-dir DIR",
+                             "--input FILE", "--screenshot F:FILE", "--report FILE", "--trace FILE", "--help"})
+        EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown option '--bogus' (see --help)"},
+        {"stray", "unexpected argument 'stray' (see --help)"},
+        {"--frames", "--frames needs a value"},
+        {"--frames ten", "--frames: 'ten' is not a whole number"},
+        {"--frames=-1", "--frames: '-1' is not a whole number"},
+        {"--seed 1.5", "--seed: '1.5' is not a whole number"},
+        {"--size 1024", "--size: '1024' is not WIDTHxHEIGHT with each from 1 to 16384 (such as 1024x768)"},
+        {"--size 0x768", "--size: '0x768' is not WIDTHxHEIGHT with each from 1 to 16384 (such as 1024x768)"},
+        {"--screenshot card.png", "--screenshot: 'card.png' is not FRAME:FILE with a frame of 1 or more"},
+        {"--screenshot 0:card.png", "--screenshot: '0:card.png' is not FRAME:FILE with a frame of 1 or more"},
+        {"--frames 10 --screenshot 11:card.png", "--screenshot: frame 11 comes after the last frame, 10"},
+        {"--headless=yes", "--headless takes no value"},
+        {"--report=", "--report needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Outcome r = vlork(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("vlork: ") + c.error + "\n");
+        EXPECT_EQ(lineCount(r.err), 1);
+    }
+}
+
+TEST_F(VlorkRun, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+    Outcome r = headless("--frames 5 --report no/such/dir/r.json");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "vlork: --report: cannot write no/such/dir/r.json: No such file or directory\n");
+}
+
+TEST_F(VlorkRun, TheWindowRunsTheSameWayOnTheDummyDriver) {
+    // No --headless: a window on SDL's dummy video driver, on the real clock.
+    write("in.txt", "2 click testCard/testBtn\n");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Outcome r = vlork("--data-dir data --frames 3 --input in.txt --report r.json --screenshot 3:w.png");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json report = json("r.json");
+    EXPECT_EQ(report["frames"], 3);
+    EXPECT_EQ(report["controls"][0]["path"], "testCard/testBtn");
+    EXPECT_EQ(readPng(file("w.png")).width, 1024);
+}

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "GameHarness.h"
 #include "WorldStandIns.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
+#include "game/util/UtilFunc.h"
+#include "platform/Renderer.h"
 
 using namespace vlork;
 using platform::Keys::LEFT;
@@ -107,10 +110,70 @@ TEST_F(LevelOneTest, WalkingIntoTheWaterLosesTheLevel) {
     EXPECT_LT(hero().costumeX(), 660);
 }
 
-TEST_F(LevelOneTest, AScreenshotShowsTheLevel) {
+// Each part of a picture is found by hiding it: the picture must change within its bounds.
+struct LevelPictureTest : LevelOneTest {
+    std::unique_ptr<platform::Renderer> renderer = platform::Renderer::headless(1024, 768);
+    std::shared_ptr<platform::BitmapData> full;
+
+    std::shared_ptr<platform::BitmapData> picture() {
+        renderer->render(*h->runtime.stage());
+        return renderer->captureFrame();
+    }
+    void take(const char* fileName) {
+        ASSERT_NE(renderer, nullptr);
+        full = picture();
+        ASSERT_NE(full, nullptr);
+        ASSERT_TRUE(renderer->saveScreenshot((std::filesystem::path(VLORK_BINARY_DIR) / fileName).string()));
+    }
+    void shows(platform::DisplayObject& part, const char* what) {
+        const platform::Rectangle r = part.getBounds(h->runtime.stage().get()).intersect({0, 0, 1024, 768});
+        ASSERT_FALSE(r.isEmpty()) << what << " is off the screen";
+        part.setVisible(false);
+        auto without = picture();
+        part.setVisible(true);
+        int changed = 0;
+        for (int y = int(r.y); y < int(r.bottom()); y += 2)
+            for (int x = int(r.x); x < int(r.right()); x += 2)
+                if (full->getPixel32(x, y) != without->getPixel32(x, y)) ++changed;
+        EXPECT_GT(changed, 20) << what;
+    }
+};
+
+TEST_F(LevelPictureTest, LevelOneShowsTheBackgroundsTheTerrainTheCheckpointsAndTheHero) {
+    const bool terrain = world_test::realTableHas(TerrainInfo::TERRAIN_1);
     game().uiManager->doLevel(1);
-    h->frames(60);
-    const auto file = std::filesystem::path(VLORK_BINARY_DIR) / "level1.png";
-    if (!h->saveScreenshot(file.string())) GTEST_SKIP() << "the headless renderer is not part of this build yet";
-    EXPECT_TRUE(std::filesystem::exists(file));
+    if (!terrain) {
+        // Something to stand on in the meantime, at the height of the start.
+        b2FixtureDef fd;
+        b2Body* ground = UtilFunc::createCompositeBoodyFromCoords({{{0, 0}, {1951, 0}, {1951, 40}, {0, 40}}},
+                                                                   {0, 452}, fd, b2_staticBody);
+        game().addActor(Actor::create<Actor>(nullptr, ground, nullptr, Actor::TYPE_TERRAIN));
+    }
+    h->frames(60);  // settled, and the level's zoom done
+    take("level1.png");
+    shows(*game().farBg, "the far background");
+    shows(*game().midBg, "the mid background");
+    shows(*game().closeBg, "the close background");
+    int checkpointsSeen = 0;
+    for (const auto& cp : *game().checkPointActors) {
+        if (cp->costume()->localToGlobal({0, 0}).x >= 1024) continue;  // the win stone lies beyond
+        shows(*cp->costume(), "a checkpoint");
+        ++checkpointsSeen;
+    }
+    EXPECT_EQ(checkpointsSeen, 3);
+    shows(*game().vlork()->costume(), "the hero");
+    if (terrain) shows(*game().terrainSprite, "the terrain");
+}
+
+TEST_F(LevelPictureTest, LevelTwoShowsItsWater) {
+    if (!world_test::realTableHas(TerrainInfo::WATER_1)) game().terrainFactory = world_test::standInFactory();
+    game().uiManager->doLevel(2);
+    h->frames(2);
+    take("level2.png");
+    ActorPtr water;
+    for (const auto& a : game().actors)
+        if (a->type() == Actor::TYPE_WATER) water = a;
+    ASSERT_NE(water, nullptr);
+    shows(*water->costume(), "the water");
+    shows(*game().terrainSprite, "the terrain");
 }

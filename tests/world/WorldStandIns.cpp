@@ -87,13 +87,29 @@ std::unique_ptr<vlork::TerrainFactory> standInFactory() {
 }
 
 void registerStandInArt() {
-    const char* backgrounds[] = {"BG1MC",      "BG2MC",      "MidBG1MC",   "MidBG2MC",    "CloseBG1MC", "CloseBG2MC",
-                                 "CloseBG3MC", "CloseBG4MC", "CloseBG8MC", "CloseBG20MC", "CloseBG21MC"};
-    std::uint32_t shade = 0x203050;
-    for (const char* name : backgrounds) {
-        const std::uint32_t rgb = shade;
-        shade += 0x080808;
-        addIfMissing(name, [rgb] { return filledRect(rgb, 64, 48); });
+    // A sky over the whole screen, a band of hills across its lower half, a strip of close
+    // snow at the bottom of the level: each layer can be told apart in a picture.
+    struct Layer {
+        const char* name;
+        std::uint32_t rgb;
+        double top, width, height;
+    };
+    const Layer layers[] = {
+        {"BG1MC", 0x5080c0, 0, 1024, 768},          {"BG2MC", 0x6090d0, 0, 1024, 768},
+        {"MidBG1MC", 0x304060, 420, 1400, 348},     {"MidBG2MC", 0x384868, 420, 1400, 348},
+        {"CloseBG1MC", 0xe0e8f0, 860, 3000, 140},   {"CloseBG2MC", 0xe0e8f0, 860, 3000, 140},
+        {"CloseBG3MC", 0xe0e8f0, 860, 3000, 140},   {"CloseBG4MC", 0xe0e8f0, 860, 3000, 140},
+        {"CloseBG8MC", 0xe0e8f0, 860, 3000, 140},   {"CloseBG20MC", 0xe0e8f0, 860, 3000, 140},
+        {"CloseBG21MC", 0xe0e8f0, 860, 3000, 140},
+    };
+    for (const Layer& l : layers) {
+        addIfMissing(l.name, [l] {
+            auto clip = std::make_shared<platform::MovieClip>();
+            clip->graphics().beginFill(l.rgb);
+            clip->graphics().drawRect(0, l.top, l.width, l.height);
+            clip->graphics().endFill();
+            return clip;
+        });
     }
     addIfMissing("WinCheckPointMC", [] {
         auto clip = std::make_shared<platform::MovieClip>();

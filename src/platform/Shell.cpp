@@ -186,6 +186,7 @@ int Shell::open() {
     appOptions.seed = options_.seed;
     appOptions.dataDir = resolveDataDir(options_);
     appOptions.headless = options_.headless;
+    appOptions.level = options_.level;
     app_ = makeApplication_();
     app_->start(*runtime_, appOptions);
     // The first size notice comes before the first frame, as on a device.

@@ -29,6 +29,7 @@ struct ShellOptions {
     std::vector<Screenshot> screenshots;
     std::optional<std::filesystem::path> reportFile;
     std::optional<std::filesystem::path> traceFile;
+    std::optional<int> level;  // 1 to 25
 };
 
 struct CommandLine {

@@ -21,6 +21,7 @@ Plays Vlork in a window, or runs it headless for scripts and CI.
   --screenshot F:FILE    write frame F as PNG (may be given more than once)
   --report FILE          write a JSON report at the end
   --trace FILE           write one JSON line per frame
+  --level N              start level N (1 to 25) at once, as if chosen on the level map
   --help                 print this and stop
 
 Exit codes: 0 done; 1 the platform failed; 2 bad command line or input script;
@@ -66,13 +67,17 @@ std::string readValue(std::string_view flag, std::string_view v, ShellOptions& o
         o.reportFile = std::filesystem::path(v);
     } else if (flag == "--trace") {
         o.traceFile = std::filesystem::path(v);
+    } else if (flag == "--level") {
+        int n = 0;
+        if (!parseNumber(v, n) || n < 1 || n > 25) return "--level: " + inQuotes(v) + " is not a level from 1 to 25";
+        o.level = n;
     }
     return {};
 }
 
 bool takesValue(std::string_view flag) {
     for (std::string_view f : {"--size", "--frames", "--seed", "--data-dir", "--input", "--screenshot", "--report",
-                               "--trace"})
+                               "--trace", "--level"})
         if (flag == f) return true;
     return false;
 }

@@ -133,6 +133,25 @@ TEST_F(LevelManagerTest, TheCatalogueHoldsItsPiecesItemsAndGems) {
     EXPECT_EQ(gemOnBoard, 0);
 }
 
+// Every strip of water lies across the upper part of a basin placed with it.
+TEST_F(LevelManagerTest, EveryWaterStripHasItsBasin) {
+    int strips = 0;
+    for (int n = 1; n <= 25; ++n) {
+        build(n);
+        for (const TerrainInfo& water : lm().terrainArr()) {
+            if (water.type() != TerrainInfo::WATER_1) continue;
+            ++strips;
+            bool basin = false;
+            for (const TerrainInfo& t : lm().terrainArr()) {
+                basin |= t.type() == TerrainInfo::TERRAIN_37 && t.y() >= water.y() - 75 && t.y() <= water.y() - 15 &&
+                         t.x() >= water.x() - 80 && t.x() <= water.x() + 50;
+            }
+            EXPECT_TRUE(basin) << "level " << n << " water at " << water.x() << ", " << water.y();
+        }
+    }
+    EXPECT_EQ(strips, 8);
+}
+
 TEST_F(LevelManagerTest, LevelSixteensBuilderClearsItsScriptFlag) {
     lm().flag1 = true;
     build(16);

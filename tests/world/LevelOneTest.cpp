@@ -7,6 +7,7 @@
 #include "GameHarness.h"
 #include "WorldStandIns.h"
 #include "game/manager/LevelManager.h"
+#include "game/manager/SoundManager.h"
 #include "game/manager/UiManager.h"
 #include "game/util/UtilFunc.h"
 #include "platform/Renderer.h"
@@ -65,6 +66,19 @@ TEST_F(LevelOneTest, TheHeroStandsOnTheTerrainAtTheStart) {
     EXPECT_NEAR(hero().costumeX(), 510, 20);
     EXPECT_LT(std::abs(hero().body()->GetLinearVelocity().y), 0.1);
     EXPECT_FALSE(game().levelEnded());
+}
+
+TEST_F(LevelOneTest, TheWalkingMessageShowsFromTheFirstFrameAndTheLevelZoomsOut) {
+    game().uiManager->doLevel(1);
+    h->frame();
+    EXPECT_TRUE(game().uiManager->msgScreen->visible());
+    EXPECT_EQ(game().uiManager->messageShown(), "Touch the screen to the right or to the left of Vlork to walk that way.");
+    EXPECT_TRUE(game().isZooming);
+    h->frames(45);
+    EXPECT_DOUBLE_EQ(game().currentZoomPercent(), 0.75);
+    EXPECT_EQ(game().soundManager->musicAskedFor(), "travels");
+    game().uiManager->leaveLevel();
+    EXPECT_EQ(game().soundManager->musicAskedFor(), "menu");
 }
 
 TEST_F(LevelOneTest, WalkingRightAndJumpingWhereNeededReachesTheWinStoneAndWinsOnce) {

@@ -141,41 +141,63 @@ TEST_F(TerrainFactoryTest, ABasinCollidesAndItsWaterStripDoesNotStopAFallingBox)
     EXPECT_LT(box->GetPosition().y * 30, 362);
 }
 
-// With the game's own table, every piece it outlines is built with its outline's fixtures.
-TEST(TerrainFactoryTable, EveryOutlinedPieceIsBuiltWithItsFixtures) {
+// With the game's own table, every piece it outlines is built with its records' fixtures, in
+// the records' order and with each record's values.
+TEST(TerrainFactoryTable, EveryOutlinedPieceIsBuiltWithItsRecordsFixtures) {
     PlatformFixture platform;
     PhysicsWorld physics;
     world_test::registerStandInArt();
     TerrainFactory factory;
-    struct Case {
-        int id;
-        int fixtures;
-        float firstFriction;
-        bool sensor;
+    struct Record {
+        float density, friction, restitution;
+        int group, polygons;
     };
-    const Case cases[] = {
-        {1001, 22, 0.9f, false}, {1003, 16, 0.8f, false}, {1004, 9, 0.8f, false},  {1005, 8, 0.9f, false},
-        {1007, 18, 0.9f, false}, {1008, 20, 0.9f, false}, {1009, 10, 0.8f, false}, {1010, 22, 0.7f, false},
-        {1011, 12, 0.9f, false}, {1012, 11, 0.8f, false}, {1013, 13, 0.8f, false}, {1014, 4, 0.8f, false},
-        {1015, 13, 0.9f, false}, {1016, 15, 0.8f, false}, {1017, 19, 0.7f, false}, {1018, 15, 0.7f, false},
-        {1019, 17, 0.9f, false}, {1020, 28, 0.9f, false}, {1021, 20, 0.0f, false}, {1022, 14, 0.8f, false},
-        {1023, 5, 0.7f, false},  {1024, 33, 0.8f, false}, {1025, 9, 0.9f, false},  {1026, 5, 0.8f, false},
-        {1027, 9, 0.8f, false},  {1028, 45, 0.8f, false}, {1029, 12, 0.8f, false}, {1030, 8, 0.8f, false},
-        {1031, 19, 0.8f, false}, {1033, 5, 0.7f, false},  {1034, 13, 0.9f, false}, {1035, 12, 0.8f, false},
-        {1036, 13, 0.8f, false}, {1037, 7, 0.0f, false},  {2001, 1, 0.0f, true},
+    struct Entry {
+        int id;
+        std::vector<Record> records;
+    };
+    auto one = [](float d, float f, float r, int polygons) { return std::vector<Record>{{d, f, r, 1, polygons}}; };
+    const std::vector<Entry> entries = {
+        {1001, {{2, 0.9f, 0.1f, 1, 5}, {2, 0.8f, 0.1f, 1, 17}}},
+        {1003, one(10, 0.8f, 0.1f, 16)}, {1004, one(10, 0.8f, 0.1f, 9)},  {1005, one(10, 0.9f, 0.1f, 8)},
+        {1007, one(20, 0.9f, 0.1f, 18)}, {1008, one(2, 0.9f, 0.1f, 20)},  {1009, one(20, 0.8f, 0.1f, 10)},
+        {1010, one(20, 0.7f, 0.1f, 22)}, {1011, one(20, 0.9f, 0.1f, 12)}, {1012, one(20, 0.8f, 0.1f, 11)},
+        {1013, one(20, 0.8f, 0.1f, 13)}, {1014, one(20, 0.8f, 0.1f, 4)},  {1015, one(2, 0.9f, 0.1f, 13)},
+        {1016, one(20, 0.8f, 0.1f, 15)}, {1017, one(20, 0.7f, 0.1f, 19)}, {1018, one(20, 0.7f, 0.1f, 15)},
+        {1019, one(20, 0.9f, 0.1f, 17)}, {1020, one(20, 0.9f, 0.1f, 28)}, {1021, one(2, 0, 0, 20)},
+        {1022, one(20, 0.8f, 0.1f, 14)}, {1023, one(8, 0.7f, 0.2f, 5)},   {1024, one(20, 0.8f, 0.1f, 33)},
+        {1025, one(20, 0.9f, 0.1f, 9)},  {1026, one(20, 0.8f, 0.1f, 5)},  {1027, one(20, 0.8f, 0.1f, 9)},
+        {1028, {{20, 0.8f, 0.1f, 1, 20}, {20, 0.8f, 0.1f, 1, 7}, {20, 0.8f, 0.1f, 1, 18}}},
+        {1029, one(20, 0.8f, 0.1f, 12)}, {1030, one(20, 0.8f, 0.1f, 8)},  {1031, one(2, 0.8f, 0.1f, 19)},
+        {1033, one(2, 0.7f, 0.2f, 5)},   {1034, one(20, 0.9f, 0.1f, 13)}, {1035, one(2, 0.8f, 0.1f, 12)},
+        {1036, one(20, 0.8f, 0.1f, 13)}, {1037, {{2, 0, 0, 0, 7}}},       {2001, {{2, 0, 0, 0, 1}}},
     };
     int outlined = 0;
-    for (const Case& c : cases) {
-        if (!factory.knowsOutline(c.id)) continue;
+    for (const Entry& e : entries) {
+        if (!factory.knowsOutline(e.id)) continue;
         ++outlined;
-        auto piece = factory.createTerrainPiece(nullptr, 0, 0, c.id);
-        ASSERT_NE(piece, nullptr) << c.id;
-        EXPECT_EQ(fixtureCount(piece->body()), c.fixtures) << c.id;
-        // Box2D keeps fixtures newest first: the last in the list is the entry's first.
-        const b2Fixture* first = piece->body()->GetFixtureList();
-        while (first->GetNext()) first = first->GetNext();
-        EXPECT_FLOAT_EQ(first->GetFriction(), c.firstFriction) << c.id;
-        EXPECT_EQ(first->IsSensor(), c.sensor) << c.id;
+        SCOPED_TRACE(TerrainFactory::bodyName(e.id));
+        auto piece = factory.createTerrainPiece(nullptr, 0, 0, e.id);
+        ASSERT_NE(piece, nullptr);
+        // The engine lists the newest fixture first.
+        std::vector<const b2Fixture*> fixtures;
+        for (const b2Fixture* f = piece->body()->GetFixtureList(); f; f = f->GetNext()) fixtures.insert(fixtures.begin(), f);
+        std::size_t next = 0;
+        for (const Record& r : e.records) {
+            for (int i = 0; i < r.polygons && next < fixtures.size(); ++i, ++next) {
+                const b2Fixture* f = fixtures[next];
+                EXPECT_EQ(f->GetShape()->GetType(), b2Shape::e_polygon);
+                EXPECT_FLOAT_EQ(f->GetDensity(), r.density);
+                EXPECT_FLOAT_EQ(f->GetFriction(), r.friction);
+                EXPECT_FLOAT_EQ(f->GetRestitution(), r.restitution);
+                EXPECT_EQ(f->GetFilterData().categoryBits, 1);
+                EXPECT_EQ(f->GetFilterData().maskBits, 0xffff);
+                EXPECT_EQ(f->GetFilterData().groupIndex, r.group);
+                EXPECT_EQ(f->IsSensor(), e.id == TerrainInfo::WATER_1);
+            }
+        }
+        EXPECT_EQ(fixtures.size(), next);
+        EXPECT_EQ(piece->body()->GetType(), b2_staticBody);
         piece->destroy();
     }
     if (outlined == 0) GTEST_SKIP() << "the body-shape table is not part of this build yet";

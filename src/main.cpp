@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/VlorkApplication.h"
 #include "platform/Shell.h"
-#include "platform/TestCard.h"
+#include "game/VlorkApplication.h"
 
 int main(int argc, char** argv) {
     platform::CommandLine cl = platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -16,11 +15,5 @@ int main(int argc, char** argv) {
         std::fputs(platform::usageText(), stdout);
         return platform::Exit::OK;
     }
-    // Until the game's own screens lead into the levels, the game runs when a level is asked
-    // for, and the test card otherwise.
-    const bool game = cl.options.level.has_value();
-    return platform::runShell(cl.options, [game]() -> std::unique_ptr<platform::Application> {
-        if (game) return std::make_unique<vlork::VlorkApplication>();
-        return std::make_unique<platform::TestCard>();
-    });
+    return platform::runShell(cl.options, [] { return std::make_unique<vlork::VlorkApplication>(); });
 }

@@ -4,7 +4,6 @@
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
 #include "game/manager/LevelManager.h"
-#include "game/manager/UiManager.h"
 
 namespace vlork {
 
@@ -21,11 +20,28 @@ const char* heroState(const VlorkActor& hero) {
 
 }  // namespace
 
+nlohmann::json GameReport::screen(const VlorkMain& main) {
+    // In a level the win and lose screens stay on top, hidden until they are needed.
+    static const std::pair<const char*, const char*> kScreens[] = {
+        {"dedicationScreen", "dedication"}, {"finalWinScreen", "finalWin"}, {"loadingPrompt", "loading"},
+        {"logoScreen", "logo"},             {"mainScreen", "main"},         {"levelMapScreen", "map"},
+        {"winScreen", "win"},               {"loseScreen", "lose"},
+    };
+    const auto& children = main.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->visible()) continue;
+        for (const auto& [name, label] : kScreens)
+            if ((*it)->name() == name) return label;
+    }
+    if (main.vlork()) return "level";
+    return nullptr;
+}
+
 nlohmann::json GameReport::level(const VlorkMain& main) {
     if (!main.frameLoopAttached()) return nullptr;
     return {{"number", main.levelManager->levelNum()},
             {"ended", main.levelEnded()},
-            {"won", main.levelEnded() && main.levelWon()},
+            {"won", main.levelWon()},
             {"frameTime", main.levelFrameTime()}};
 }
 
@@ -42,7 +58,7 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
         if (!cp) continue;
         checkpoints.push_back({{"kind", cp->kind()}, {"x", cp->centre().x}, {"y", cp->centre().y}});
     }
-    return {{"screen", main.uiManager->screen()},
+    return {{"screen", screen(main)},
             {"level", level(main)},
             {"hero", hero(main)},
             {"totals",
@@ -51,11 +67,12 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
               {"gems", main.gemsNumTotal()},
               {"levelGems", main.levelNumGems()},
               {"crittersDefeated", main.crittersDefeated()}}},
-            {"checkpoints", std::move(checkpoints)}};
+            {"checkpoints", std::move(checkpoints)},
+            {"levelStates", main.levelStates() ? nlohmann::json(*main.levelStates()) : nlohmann::json::array()}};
 }
 
 nlohmann::json GameReport::trace(const VlorkMain& main) {
-    return {{"screen", main.uiManager->screen()}, {"level", level(main)}, {"hero", hero(main)}};
+    return {{"screen", screen(main)}, {"hero", hero(main)}};
 }
 
 }  // namespace vlork

@@ -11,10 +11,14 @@ class GameReport {
 public:
     // "screen"; "level" (number, ended, won, frameTime), null outside a level; "hero" (x, y
     // in content pixels of its costume, hp, state: normal, stunned, knockedOut or frozen),
-    // null without one; "totals"; "checkpoints" (the live list: kind and sensor centre).
+    // null without one; "totals"; "checkpoints" (the live list: kind and sensor centre);
+    // "levelStates".
     static nlohmann::json report(const VlorkMain& main);
-    // "screen", "level" and "hero", as in the report.
+    // "screen" and "hero", as in the report.
     static nlohmann::json trace(const VlorkMain& main);
+    // The screen on top: the topmost of the named screens that shows, else "level" while
+    // there is a hero; null when nothing shows.
+    static nlohmann::json screen(const VlorkMain& main);
 
 private:
     static nlohmann::json level(const VlorkMain& main);

@@ -10,28 +10,28 @@
 
 namespace vlork {
 
-VlorkApplication::VlorkApplication() = default;
-
 VlorkApplication::~VlorkApplication() {
-    auto stage = stage_.lock();
-    if (stage && levelStarter_) stage->removeEventListener(levelStarter_);
-    if (stage && main_) stage->removeChild(main_);
-    main_.reset();
+    if (auto stage = stage_.lock(); stage && levelStarter_) stage->removeEventListener(levelStarter_);
+    if (main_) {
+        if (auto* parent = main_->parent()) parent->removeChild(main_.get());
+        main_.reset();
+    }
 }
 
 void VlorkApplication::start(platform::Runtime& runtime, const platform::AppOptions& options) {
     art::registerAllArt();
     audio::registerAllSounds(runtime.sound());
+    runtime.sound().prepareAll();
     VlorkMain::Config config;
     config.seed = options.seed;
     config.dataDir = options.dataDir.string();
     auto stage = runtime.stage();
-    stage_ = stage;
     main_ = VlorkMain::create(*stage, config);
     if (!options.level) return;
-    // The level waits for the first frame: the backgrounds are laid out for the screen's
-    // size, which the first size notice brings.
+    // The level waits for the first frame: its far background is scaled to the screen's
+    // width, which the first size notice brings.
     const int level = *options.level;
+    stage_ = stage;
     levelStarter_ = stage->addEventListener(platform::Event::ENTER_FRAME, [this, level](platform::Event&) {
         if (auto s = stage_.lock()) s->removeEventListener(levelStarter_);
         levelStarter_ = 0;
@@ -39,15 +39,10 @@ void VlorkApplication::start(platform::Runtime& runtime, const platform::AppOpti
     });
 }
 
-nlohmann::json VlorkApplication::report() const {
-    if (!main_) return nlohmann::json::object();
-    nlohmann::json r = GameReport::report(*main_);
-    r["levelStates"] = main_->levelStates() ? nlohmann::json(*main_->levelStates()) : nlohmann::json::array();
-    return r;
-}
+std::uint32_t VlorkApplication::backgroundColour() const { return 0xbfe0f5; }
 
-nlohmann::json VlorkApplication::trace() const {
-    return main_ ? GameReport::trace(*main_) : nlohmann::json::object();
-}
+nlohmann::json VlorkApplication::report() const { return main_ ? GameReport::report(*main_) : nlohmann::json::object(); }
+
+nlohmann::json VlorkApplication::trace() const { return main_ ? GameReport::trace(*main_) : nlohmann::json::object(); }
 
 }  // namespace vlork

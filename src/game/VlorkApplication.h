@@ -13,17 +13,16 @@ namespace vlork {
 
 class VlorkMain;
 
-// The game as the program the platform runs: registers the game's art and sounds, makes the
-// game object on the stage and, when asked, starts a level as soon as the screen's size is
-// known. Its part of the headless report and trace comes from GameReport.
-class VlorkApplication final : public platform::Application {
+// The game on the platform's shell: registers the art and the sounds, makes the game object
+// and answers the headless report and trace.
+class VlorkApplication : public platform::Application {
 public:
-    VlorkApplication();
     ~VlorkApplication() override;
 
     void start(platform::Runtime& runtime, const platform::AppOptions& options) override;
     nlohmann::json report() const override;
     nlohmann::json trace() const override;
+    std::uint32_t backgroundColour() const override;
 
     VlorkMain* game() const { return main_.get(); }
 

@@ -89,7 +89,9 @@ std::shared_ptr<VlorkMain> VlorkMain::create(platform::Stage& stage, Config conf
     return main;
 }
 
-VlorkMain::VlorkMain(Config config) : config_(std::move(config)) { setName("vlorkMain"); }
+// The game object stays unnamed, so that display paths start at the screens
+// ("mainScreen/startBtn").
+VlorkMain::VlorkMain(Config config) : config_(std::move(config)) {}
 
 VlorkMain::~VlorkMain() {
     if (auto stage = stage_.lock())

@@ -97,6 +97,7 @@ public:
     bool hasItemOnMouse() const { return hasItemOnMouse_; }
     bool gamePaused() const { return gamePaused_; }
     bool levelEnded() const { return levelEnded_; }
+    bool levelWon() const { return levelEnded_ && levelWon_; }
     bool levelPreview() const { return levelPreview_; }
 
     // --- totals ---
@@ -149,8 +150,6 @@ public:
     void endLevel(bool win);
     void clearLevel();
     void startLevelPreview();
-    // How the current level ended: meaningful once levelEnded() is set.
-    bool levelWon() const { return levelWon_; }
     // Where the preview tour's camera looks, in content pixels.
     platform::Point previewPoint() const { return {previewPoint_->x, previewPoint_->y}; }
     // The defence time limit of the level, armed at its start when the level has one.
@@ -247,7 +246,6 @@ private:
     std::size_t previewStop_ = 0;
     platform::TimerPtr defenseTimer_;
     bool levelBestsTakenOut_ = false;
-    bool levelWon_ = false;
 
     platform::ListenerId frameListener_ = 0;
     std::int32_t prevTime_ = 0;
@@ -260,6 +258,7 @@ private:
     bool hasItemOnMouse_ = false;
     bool gamePaused_ = false;
     bool levelEnded_ = false;
+    bool levelWon_ = false;
     bool levelPreview_ = false;
     bool enableSoundOnActivate_ = true;
 

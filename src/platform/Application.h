@@ -15,7 +15,7 @@ struct AppOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;  // where progress is kept; the shell has settled it
     bool headless = false;
-    std::optional<int> level;  // a level to start at once (1 to 25), as if chosen on the level map
+    std::optional<int> level;  // a level to start at once (for development and tests)
 };
 
 // The program that runs on the platform: the game, or the test card until the game exists.

@@ -29,7 +29,7 @@ struct ShellOptions {
     std::vector<Screenshot> screenshots;
     std::optional<std::filesystem::path> reportFile;
     std::optional<std::filesystem::path> traceFile;
-    std::optional<int> level;  // 1 to 25
+    std::optional<int> level;  // start this level at once, as if chosen on the level map
 };
 
 struct CommandLine {

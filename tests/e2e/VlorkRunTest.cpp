@@ -92,28 +92,21 @@ Png readPng(const fs::path& file) {
 
 }  // namespace
 
-TEST_F(VlorkRun, HeadlessWritesTheCardAsPngAndAReport) {
-    Outcome r = headless("--frames 200 --screenshot 200:card.png --report r.json --trace t.jsonl");
+TEST_F(VlorkRun, HeadlessWritesAPngAReportAndATrace) {
+    Outcome r = headless("--frames 200 --screenshot 200:shot.png --report r.json --trace t.jsonl");
     ASSERT_EQ(r.code, 0) << r.err;
 
-    Png png = readPng(file("card.png"));
-    ASSERT_EQ(png.width, 1024);
-    ASSERT_EQ(png.height, 768);
-    EXPECT_EQ(png.at(4, 4), 0x1d2b3au) << "the test card's background";
-    EXPECT_NE(png.at(512, 300), 0x1d2b3au) << "the card in the middle";
+    Png png = readPng(file("shot.png"));
+    EXPECT_EQ(png.width, 1024);
+    EXPECT_EQ(png.height, 768);
 
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["frames"], 200);
     EXPECT_EQ(report["errors"], nlohmann::json::array());
-    EXPECT_EQ(report["screen"], "testCard");
-    for (const char* key : {"level", "hero", "totals"}) EXPECT_TRUE(report[key].is_null()) << key;
-    ASSERT_EQ(report["controls"].size(), 1u);
-    const auto& button = report["controls"][0];
-    EXPECT_EQ(button["path"], "testCard/testBtn");
-    EXPECT_GT(button["width"].get<int>(), 0);
-    // The button lies on the card, inside the picture.
-    EXPECT_GE(button["x"].get<int>(), 0);
-    EXPECT_LE(button["x"].get<int>() + button["width"].get<int>(), 1024);
+    for (const char* key : {"controls", "screen", "level", "hero", "totals", "checkpoints", "levelStates"})
+        EXPECT_TRUE(report.contains(key)) << key;
+    EXPECT_TRUE(report["level"].is_null()) << "no level runs at start-up";
+    EXPECT_EQ(report["totals"]["gems"], 7) << "nothing saved: seven gems";
 
     std::istringstream trace(readFile(file("t.jsonl")));
     std::string line;
@@ -121,13 +114,13 @@ TEST_F(VlorkRun, HeadlessWritesTheCardAsPngAndAReport) {
     while (std::getline(trace, line)) {
         auto j = nlohmann::json::parse(line);
         EXPECT_EQ(j["frame"], ++frame);
-        EXPECT_EQ(j["screen"], "testCard");
+        EXPECT_TRUE(j.contains("screen"));
     }
     EXPECT_EQ(frame, 200);
 }
 
 TEST_F(VlorkRun, TheSameRunGivesTheSamePicture) {
-    write("in.txt", "2 mouse-move 500 490\n4 click testCard/testBtn\n5 key-down 68\n");
+    write("in.txt", "2 mouse-move 500 490\n4 touch-begin 7 300 200\n5 key-down 68\n6 touch-end 7 300 200\n");
     ASSERT_EQ(headless("--frames 9 --input in.txt --screenshot 9:a.png --size 640x480").code, 0);
     ASSERT_EQ(headless("--frames 9 --input in.txt --screenshot 9:b.png --size 640x480").code, 0);
     Png a = readPng(file("a.png"));
@@ -137,13 +130,13 @@ TEST_F(VlorkRun, TheSameRunGivesTheSamePicture) {
 }
 
 TEST_F(VlorkRun, AClickThatCannotLandIsAnErrorOfTheRun) {
-    write("in.txt", "3 click testCard/testBtn\n4 click testCard/startBtn\n");
+    write("in.txt", "4 click noSuchScreen/startBtn\n");
     Outcome r = headless("--frames 5 --input in.txt --report r.json");
     EXPECT_EQ(r.code, 3) << r.err;
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["frames"], 5);
-    EXPECT_EQ(report["errors"],
-              nlohmann::json({"in.txt:2: frame 4: click testCard/startBtn: nothing named 'startBtn' below 'testCard'"}));
+    EXPECT_EQ(report["errors"], nlohmann::json({"in.txt:1: frame 4: click noSuchScreen/startBtn: nothing named "
+                                                "'noSuchScreen'"}));
 }
 
 TEST_F(VlorkRun, AMalformedInputLineStopsTheRunBeforeItStarts) {
@@ -207,14 +200,13 @@ TEST_F(VlorkRun, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
 
 TEST_F(VlorkRun, TheWindowRunsTheSameWayOnTheDummyDriver) {
     // No --headless: a window on SDL's dummy video driver, on the real clock.
-    write("in.txt", "2 click testCard/testBtn\n");
+    write("in.txt", "2 key-down 68\n3 key-up 68\n");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Outcome r = vlork("--data-dir data --frames 3 --input in.txt --report r.json --screenshot 3:w.png");
     ASSERT_EQ(r.code, 0) << r.err;
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["frames"], 3);
-    EXPECT_EQ(report["controls"][0]["path"], "testCard/testBtn");
     EXPECT_EQ(readPng(file("w.png")).width, 1024);
 }
 

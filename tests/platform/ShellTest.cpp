@@ -7,7 +7,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/Shell.h"
-#include "platform/TestCard.h"
+#include "TestCard.h"
 
 using namespace platform;
 

@@ -4,6 +4,7 @@
 
 #include "GameHarness.h"
 #include "WorldStandIns.h"
+#include "game/GameReport.h"
 #include "game/actor/checkpoint/CheckPoint.h"
 #include "game/manager/UiManager.h"
 #include "game/ui/InfoCheckPoint.h"
@@ -173,17 +174,17 @@ TEST_F(CheckPointTest, TheWinStoneEndsTheLevelOnceAndStays) {
     walkPast(440);
     EXPECT_TRUE(h->game().levelEnded());
     EXPECT_TRUE(h->game().levelWon());
-    EXPECT_EQ(ui().screen(), "win");
+    EXPECT_EQ(GameReport::screen(h->game()), "win");
     EXPECT_FALSE(stone->consumedOnContact());
     h->frames(5);
     EXPECT_TRUE(h->game().checkPointExists(stone.get()));
     // A second touch asks for the level end again, and nothing changes.
     stone->onContactBegin();
     EXPECT_TRUE(h->game().levelWon());
-    EXPECT_EQ(ui().screen(), "win");
+    EXPECT_EQ(GameReport::screen(h->game()), "win");
     h->game().endLevel(false);
     EXPECT_TRUE(h->game().levelWon());
-    EXPECT_EQ(ui().screen(), "win");
+    EXPECT_EQ(GameReport::screen(h->game()), "win");
 }
 
 TEST_F(CheckPointTest, ADefencePointAsksForTheDefenceRemembersItselfAndGoes) {

@@ -6,6 +6,7 @@
 
 #include "GameHarness.h"
 #include "WorldStandIns.h"
+#include "game/GameReport.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/UiManager.h"
@@ -88,13 +89,13 @@ TEST_F(LevelOneTest, WalkingRightAndJumpingWhereNeededReachesTheWinStoneAndWinsO
     const int frames = walkUntilTheEnd(RIGHT, 40 * 60);
     ASSERT_GE(frames, 0) << "the hero got stuck at x " << hero().costumeX();
     EXPECT_TRUE(game().levelWon());
-    EXPECT_EQ(game().uiManager->screen(), "win");
+    EXPECT_EQ(GameReport::screen(game()), "win");
     EXPECT_NEAR(hero().costumeX(), 1442, 80);
     // The stone stays; walking on behind the win screen changes nothing.
     h->pressKey(RIGHT);
     h->frames(80);
     EXPECT_TRUE(game().levelWon());
-    EXPECT_EQ(game().uiManager->screen(), "win");
+    EXPECT_EQ(GameReport::screen(game()), "win");
 }
 
 TEST_F(LevelOneTest, WalkingOffTheLeftEndLosesBelowTheFallOffLine) {
@@ -103,7 +104,7 @@ TEST_F(LevelOneTest, WalkingOffTheLeftEndLosesBelowTheFallOffLine) {
     h->frames(60);
     ASSERT_GE(walkUntilTheEnd(LEFT, 40 * 60), 0);
     EXPECT_FALSE(game().levelWon());
-    EXPECT_EQ(game().uiManager->screen(), "lose");
+    EXPECT_EQ(GameReport::screen(game()), "lose");
     EXPECT_GT(hero().costumeY(), Actor::MAX_Y_LIMIT);
 }
 
@@ -118,7 +119,7 @@ TEST_F(LevelOneTest, WalkingIntoTheWaterLosesTheLevel) {
     const int frames = walkUntilTheEnd(RIGHT, 400);
     ASSERT_GE(frames, 0);
     EXPECT_FALSE(game().levelWon());
-    EXPECT_EQ(game().uiManager->screen(), "lose");
+    EXPECT_EQ(GameReport::screen(game()), "lose");
     EXPECT_TRUE(hero().knockedOut());
     EXPECT_GT(hero().costumeX(), 560);
     EXPECT_LT(hero().costumeX(), 660);

@@ -409,7 +409,8 @@ TEST_F(LevelStartTest, TheReportFollowsTheLevel) {
 
     game().vlork()->applyDamage(1, -1);
     game().endLevel(false);
-    r = GameReport::trace(game());
+    r = GameReport::report(game());
+    EXPECT_EQ(GameReport::trace(game())["screen"], "lose");
     EXPECT_EQ(r["screen"], "lose");
     EXPECT_EQ(r["level"]["ended"], true);
     EXPECT_EQ(r["level"]["won"], false);

@@ -35,15 +35,15 @@ UiManager::UiManager(VlorkMain& main) : main_(main) {
     itemsBarInstructionsScreen = standIn("itemsBarInstructionsScreen");
 }
 
-void UiManager::doLogo() { screen_ = "logo"; }
+void UiManager::doLogo() {}
 
 void UiManager::doLevel(int levelNum) {
     clearScreens();
-    for (auto& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2, msgScreen, previewScreen})
+    for (auto& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2, msgScreen, previewScreen,
+                    winScreen, loseScreen})
         e->setVisible(false);
     main_.startLevel(levelNum);
     main_.initGameUi();
-    screen_ = "level";
     if (main_.vlork()) updatePlayerHP(main_.vlork()->hp() / VlorkActor::VLORK_DEFAULT_HP);
     if (!main_.frameLoopAttached()) main_.attachFrameLoop();
 }
@@ -55,12 +55,12 @@ void UiManager::holdHero() {
 
 void UiManager::showWinScreen() {
     holdHero();
-    screen_ = "win";
+    winScreen->setVisible(true);
 }
 
 void UiManager::showLoseScreen() {
     holdHero();
-    screen_ = "lose";
+    loseScreen->setVisible(true);
 }
 
 void UiManager::prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear) {
@@ -137,7 +137,6 @@ void UiManager::leaveLevel() {
     main_.clearLevel();
     if (auto trigger = main_.levelManager->currentLevel().endLevelTrigger) trigger();
     // The level map comes with the screen flow.
-    screen_ = "map";
 }
 
 void UiManager::restartLevel() {

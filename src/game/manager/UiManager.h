@@ -54,9 +54,6 @@ public:
     // the level start took them out.
     void correctTotalsOnLeave();
 
-    // The screen on top: "logo", "level", "win" or "lose" for now.
-    const std::string& screen() const { return screen_; }
-
     // The in-level interface elements, in the interface layer while a level runs.
     platform::DisplayObjectPtr itemsBar, gameUI, previewScreen, msgScreen, undoBuildBtn, resetBuildBtn,
         confirmBuildBtn1, confirmBuildBtn2, shopScreen, winScreen, loseScreen, finalWinScreen, uiInstructionsScreen,
@@ -77,7 +74,6 @@ private:
     void hideOverlay(const platform::DisplayObjectPtr& overlay, bool& flag);
 
     VlorkMain& main_;
-    std::string screen_;
     std::string message_;
     PauseTimerPtr messageTimer_;
     platform::ListenerId messageDone_ = 0;

@@ -1,4 +1,4 @@
-#include "platform/TestCard.h"
+#include "TestCard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -181,7 +181,8 @@ TEST_F(LevelPictureTest, LevelOneShowsTheBackgroundsTheTerrainTheCheckpointsAndT
 }
 
 TEST_F(LevelPictureTest, LevelTwoShowsItsWater) {
-    if (!world_test::realTableHas(TerrainInfo::WATER_1)) game().terrainFactory = world_test::standInFactory();
+    // Plain stand-in pieces: what is checked is where the level puts water and terrain.
+    game().terrainFactory = world_test::standInFactory();
     game().uiManager->doLevel(2);
     h->frames(2);
     take("level2.png");

@@ -2,12 +2,14 @@
 
 #include "art/ThumbStrips.h"
 #include "art/VlorkArt.h"
+#include "art/WorldArt.h"
 
 namespace art {
 
 void registerAllArt() {
     registerVlorkArt();
     registerThumbStrips();
+    registerWorldAndScreenArt();
 }
 
 }  // namespace art

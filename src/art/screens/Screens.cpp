@@ -1,0 +1,25 @@
+#include "art/screens/Screens.h"
+
+#include "art/screens/ScreenParts.h"
+#include "platform/Assets.h"
+
+namespace art {
+
+void registerScreenArt() {
+    using namespace screens;
+    auto& reg = platform::AssetRegistry::instance();
+    reg.add("LogoScreen", [] { return logoScreen(); });
+    reg.add("MainScreen", [] { return mainScreen(); });
+    reg.add("LevelMapMC", [] { return levelMap(); });
+    reg.add("LevelNumMC", [] { return levelNumBadge(); });
+    reg.add("LevelDisabledMC", [] { return levelDisabledMark(); });
+    reg.add("LevelCompletedMC", [] { return levelCompletedMark(); });
+    reg.add("LoadingPromptMC", [] { return loadingPrompt(); });
+    reg.add("GameUI_MC", [] { return gameUi(); });
+    reg.add("WinScreenMC", [] { return winScreen(); });
+    reg.add("LoseScreenMC", [] { return loseScreen(); });
+    reg.add("FinalWinScreen", [] { return finalWinScreen(); });
+    reg.add("DedicationScreen", [] { return dedicationScreen(); });
+}
+
+}  // namespace art

@@ -24,7 +24,7 @@ constexpr std::int32_t TRIANGLE = ItemInfo::SHAPE_TYPE_TRIANGLE;
 constexpr std::int32_t CIRCLE = ItemInfo::SHAPE_TYPE_CIRCLE;
 constexpr bool GEM = true;
 
-platform::DisplayObjectPtr background(const char* clipName) { return RasterisedArt::of(clipName); }
+platform::DisplayObjectPtr background(const char* clipName) { return RasterisedArt::shared(clipName); }
 
 std::optional<std::int32_t> wholeNumber(const platform::Amf3Value& v) {
     const std::optional<double> n = v.number();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/Assets.h"
 
@@ -19,6 +20,19 @@ platform::BitmapPtr RasterisedArt::of(const std::string& clipName) {
     auto pixels = std::make_shared<platform::BitmapData>(w, h, true, 0);
     pixels->draw(*art, platform::Matrix{}, nullptr, std::nullopt, true);
     auto bitmap = std::make_shared<platform::Bitmap>(pixels, true);
+    bitmap->setPixelSnapping(true);
+    return bitmap;
+}
+
+platform::BitmapPtr RasterisedArt::shared(const std::string& clipName) {
+    static std::map<std::string, platform::BitmapDataPtr> drawn;
+    auto it = drawn.find(clipName);
+    if (it == drawn.end()) {
+        const platform::BitmapPtr first = of(clipName);
+        it = drawn.emplace(clipName, first ? first->bitmapData() : nullptr).first;
+    }
+    if (!it->second) return nullptr;
+    auto bitmap = std::make_shared<platform::Bitmap>(it->second, true);
     bitmap->setPixelSnapping(true);
     return bitmap;
 }

@@ -15,6 +15,9 @@ public:
     // bottom edges. Null when there is no such clip or it draws nothing right of or below
     // its origin.
     static platform::BitmapPtr of(const std::string& clipName);
+    // The same, over pixels drawn once per run for each name and shared by every bitmap
+    // made of it (the art of a name never changes while the program runs).
+    static platform::BitmapPtr shared(const std::string& clipName);
 };
 
 }  // namespace vlork

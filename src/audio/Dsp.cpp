@@ -1,0 +1,332 @@
+#include "audio/Dsp.h"
+
+#include <algorithm>
+
+namespace audio {
+
+int samplesFor(double seconds) {
+    return seconds > 0 ? static_cast<int>(std::lround(seconds * SAMPLE_RATE)) : 0;
+}
+
+double midiToHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
+
+double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
+
+double gainToDb(double gain) { return gain > 1e-10 ? 20.0 * std::log10(gain) : -200.0; }
+
+// --- Rng -------------------------------------------------------------------------------
+
+namespace {
+
+std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+Rng::Rng(std::uint64_t seed) : state_(splitmix(seed)) {
+    if (state_ == 0) state_ = 0x2545F4914F6CDD1Dull;
+}
+
+std::uint64_t Rng::next() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    return state_ * 0x2545F4914F6CDD1Dull;
+}
+
+double Rng::uniform() { return double(next() >> 11) * 0x1.0p-53; }
+
+double Rng::range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+
+float Rng::bipolar() { return static_cast<float>(2.0 * uniform() - 1.0); }
+
+int Rng::below(int n) { return n > 0 ? static_cast<int>(uniform() * n) : 0; }
+
+Rng Rng::fork() { return Rng(next()); }
+
+// --- Noise -----------------------------------------------------------------------------
+
+Noise::Noise(Colour colour, std::uint64_t seed) : colour_(colour), rng_(seed) {}
+
+float Noise::next() {
+    const float w = rng_.bipolar();
+    switch (colour_) {
+        case Colour::White:
+            return w;
+        case Colour::Pink: {
+            // Paul Kellet's filter bank: within half a dB of -3 dB/octave across the band.
+            auto& b = b_;
+            b[0] = 0.99886f * b[0] + w * 0.0555179f;
+            b[1] = 0.99332f * b[1] + w * 0.0750759f;
+            b[2] = 0.96900f * b[2] + w * 0.1538520f;
+            b[3] = 0.86650f * b[3] + w * 0.3104856f;
+            b[4] = 0.55000f * b[4] + w * 0.5329522f;
+            b[5] = -0.7616f * b[5] - w * 0.0168980f;
+            const float pink = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + w * 0.5362f;
+            b[6] = w * 0.115926f;
+            return pink * 0.2f;
+        }
+        case Colour::Brown:
+            // Leaky integration keeps the walk from drifting away.
+            b_[0] = (b_[0] + 0.02f * w) / 1.02f;
+            return b_[0] * 3.5f;
+    }
+    return w;
+}
+
+// --- Envelopes -------------------------------------------------------------------------
+
+namespace {
+
+float heldLevel(const Adsr& e, double t) {
+    if (t < e.attack) return static_cast<float>(t / e.attack);
+    const double d = t - e.attack;
+    if (e.decay <= 0) return static_cast<float>(e.sustain);
+    return static_cast<float>(e.sustain + (1.0 - e.sustain) * std::exp(-5.0 * d / e.decay));
+}
+
+}  // namespace
+
+float Adsr::at(double t, double gate) const {
+    if (t < 0) return 0;
+    if (t < gate) return heldLevel(*this, t);
+    const double r = t - gate;
+    if (release <= 0 || r >= release) return 0;
+    const double x = r / release;
+    return static_cast<float>(heldLevel(*this, gate) * std::exp(-5.0 * x) * (1.0 - x));
+}
+
+Curve::Curve(std::initializer_list<std::pair<double, double>> points) : points_(points) {}
+
+Curve::Curve(std::vector<std::pair<double, double>> points) : points_(std::move(points)) {}
+
+double Curve::at(double t) const {
+    if (points_.empty()) return 0;
+    if (t <= points_.front().first) return points_.front().second;
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const auto& [t1, v1] = points_[i];
+        if (t <= t1) {
+            const auto& [t0, v0] = points_[i - 1];
+            return t1 > t0 ? v0 + (v1 - v0) * (t - t0) / (t1 - t0) : v1;
+        }
+    }
+    return points_.back().second;
+}
+
+double Curve::end() const { return points_.empty() ? 0 : points_.back().first; }
+
+Curve Curve::scaled(double timeFactor, double valueFactor) const {
+    std::vector<std::pair<double, double>> p = points_;
+    for (auto& [t, v] : p) {
+        t *= timeFactor;
+        v *= valueFactor;
+    }
+    return Curve(std::move(p));
+}
+
+Decay::Decay(double seconds, float start)
+    : level_(start), factor_(static_cast<float>(std::exp(-6.9078 / std::max(1.0, seconds * SAMPLE_RATE)))) {}
+
+float Decay::next() {
+    const float v = level_;
+    level_ *= factor_;
+    return v;
+}
+
+double expSweep(double from, double to, double t, double duration) {
+    if (duration <= 0 || t >= duration) return to;
+    if (t <= 0) return from;
+    return from * std::pow(to / from, t / duration);
+}
+
+// --- Filters ---------------------------------------------------------------------------
+
+OnePole::OnePole(double cutoffHz) { setCutoff(cutoffHz); }
+
+void OnePole::setCutoff(double hz) {
+    const double c = std::clamp(hz, 1.0, SAMPLE_RATE * 0.49);
+    a_ = static_cast<float>(1.0 - std::exp(-TWO_PI * c / SAMPLE_RATE));
+}
+
+float OnePole::lowpass(float x) {
+    z_ += a_ * (x - z_);
+    return z_;
+}
+
+float OnePole::highpass(float x) { return x - lowpass(x); }
+
+Biquad::Biquad(double b0, double b1, double b2, double a0, double a1, double a2)
+    : b0_(static_cast<float>(b0 / a0)),
+      b1_(static_cast<float>(b1 / a0)),
+      b2_(static_cast<float>(b2 / a0)),
+      a1_(static_cast<float>(a1 / a0)),
+      a2_(static_cast<float>(a2 / a0)) {}
+
+namespace {
+
+struct Angles {
+    double cosw, alpha;
+};
+
+Angles anglesOf(double hz, double q) {
+    const double w = TWO_PI * std::clamp(hz, 1.0, SAMPLE_RATE * 0.49) / SAMPLE_RATE;
+    return {std::cos(w), std::sin(w) / (2.0 * std::max(q, 0.05))};
+}
+
+}  // namespace
+
+Biquad Biquad::lowpass(double hz, double q) {
+    const auto [c, a] = anglesOf(hz, q);
+    return Biquad((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + a, -2 * c, 1 - a);
+}
+
+Biquad Biquad::highpass(double hz, double q) {
+    const auto [c, a] = anglesOf(hz, q);
+    return Biquad((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + a, -2 * c, 1 - a);
+}
+
+Biquad Biquad::bandpass(double hz, double q) {
+    const auto [c, a] = anglesOf(hz, q);
+    return Biquad(a, 0, -a, 1 + a, -2 * c, 1 - a);
+}
+
+Biquad Biquad::peaking(double hz, double q, double gainDb) {
+    const auto [c, a] = anglesOf(hz, q);
+    const double g = std::pow(10.0, gainDb / 40.0);
+    return Biquad(1 + a * g, -2 * c, 1 - a * g, 1 + a / g, -2 * c, 1 - a / g);
+}
+
+float Biquad::process(float x) {
+    const float y = b0_ * x + z1_;
+    z1_ = b1_ * x - a1_ * y + z2_;
+    z2_ = b2_ * x - a2_ * y;
+    return y;
+}
+
+Svf::Svf(double hz, double q) { set(hz, q); }
+
+void Svf::set(double hz, double q) {
+    const double g = std::tan(PI * std::clamp(hz, 10.0, SAMPLE_RATE * 0.45) / SAMPLE_RATE);
+    const double k = 1.0 / std::max(q, 0.05);
+    const double a1 = 1.0 / (1.0 + g * (g + k));
+    k_ = static_cast<float>(k);
+    a1_ = static_cast<float>(a1);
+    a2_ = static_cast<float>(g * a1);
+    a3_ = static_cast<float>(g * g * a1);
+}
+
+Svf::Out Svf::process(float x) {
+    const float v3 = x - ic2_;
+    const float v1 = a1_ * ic1_ + a2_ * v3;
+    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+    ic1_ = 2 * v1 - ic1_;
+    ic2_ = 2 * v2 - ic2_;
+    return {v2, k_ * v1, x - k_ * v1 - v2};
+}
+
+// --- Room ------------------------------------------------------------------------------
+
+Reverb::Reverb(double size, double damping)
+    : feedback_(static_cast<float>(0.7 + 0.28 * std::clamp(size, 0.0, 1.0))),
+      damp_(static_cast<float>(0.05 + 0.6 * std::clamp(damping, 0.0, 1.0))) {
+    // Mutually prime delays, in samples at half rate, so the echoes never line up.
+    static constexpr std::array<std::uint32_t, COMBS> COMB_LEN{557, 593, 641, 677, 709, 743, 779, 809};
+    static constexpr std::array<std::uint32_t, ALLS> ALL_LEN{277, 223, 173, 113};
+    constexpr std::uint32_t SPREAD = 11;
+    for (std::size_t i = 0; i < COMBS; ++i) {
+        combLen_[i] = COMB_LEN[i];
+        combLen_[i + COMBS] = COMB_LEN[i] + SPREAD;
+    }
+    for (std::size_t i = 0; i < ALLS; ++i) {
+        allLen_[i] = ALL_LEN[i];
+        allLen_[i + ALLS] = ALL_LEN[i] + SPREAD;
+    }
+    std::uint32_t total = 0;
+    for (std::size_t i = 0; i < comb_.size(); ++i) {
+        comb_[i] = total;
+        total += combLen_[i];
+    }
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        all_[i] = total;
+        total += allLen_[i];
+    }
+    memory_.assign(total, 0.0f);
+}
+
+double Reverb::tailSeconds() const {
+    double mean = 0;
+    for (std::size_t i = 0; i < COMBS; ++i) mean += combLen_[i];
+    mean /= COMBS * (SAMPLE_RATE / 2.0);
+    return mean * std::log(0.001) / std::log(feedback_);
+}
+
+void Reverb::process(const float* in, float* left, float* right, std::size_t n) {
+    // Local copies: the compiler cannot keep members in registers across the stores
+    // into the float lines, which might be them for all it knows.
+    auto combPos = combPos_;
+    auto store = store_;
+    auto allPos = allPos_;
+    const float fb = feedback_, damp = damp_;
+    float* const mem = memory_.data();
+    float heldL = held_[0], heldR = held_[1];
+    for (std::size_t i = 0; i < n; i += 2) {
+        const float x = 0.05f * (in[i] + (i + 1 < n ? in[i + 1] : 0.0f));
+        std::array<float, 2 * COMBS> out;
+        for (std::size_t c = 0; c < 2 * COMBS; ++c) {
+            float* line = mem + comb_[c];
+            const float o = line[combPos[c]];
+            store[c] = o + damp * (store[c] - o);
+            line[combPos[c]] = x + store[c] * fb;
+            if (++combPos[c] == combLen_[c]) combPos[c] = 0;
+            out[c] = o;
+        }
+        // Summed as a tree so the additions do not wait on each other.
+        float l = ((out[0] + out[1]) + (out[2] + out[3])) + ((out[4] + out[5]) + (out[6] + out[7]));
+        float r = ((out[8] + out[9]) + (out[10] + out[11])) + ((out[12] + out[13]) + (out[14] + out[15]));
+        for (std::size_t a = 0; a < ALLS; ++a) {
+            float* lineL = mem + all_[a];
+            float* lineR = mem + all_[a + ALLS];
+            std::uint32_t& pl = allPos[a];
+            std::uint32_t& pr = allPos[a + ALLS];
+            const float hl = lineL[pl], hr = lineR[pr];
+            lineL[pl] = l + hl * 0.5f;
+            lineR[pr] = r + hr * 0.5f;
+            if (++pl == allLen_[a]) pl = 0;
+            if (++pr == allLen_[a + ALLS]) pr = 0;
+            l = hl - l;
+            r = hr - r;
+        }
+        // Back to full rate by straight lines between the half-rate outputs.
+        left[i] = 0.5f * (heldL + l);
+        right[i] = 0.5f * (heldR + r);
+        if (i + 1 < n) {
+            left[i + 1] = l;
+            right[i + 1] = r;
+        }
+        heldL = l;
+        heldR = r;
+    }
+    combPos_ = combPos;
+    store_ = store;
+    allPos_ = allPos;
+    held_[0] = heldL;
+    held_[1] = heldR;
+}
+
+Echo::Echo(double delaySeconds, double feedback, double toneHz)
+    : line_(static_cast<std::size_t>(std::max(1, samplesFor(delaySeconds))), 0.0f),
+      feedback_(static_cast<float>(std::clamp(feedback, 0.0, 0.95))),
+      tone_(toneHz) {}
+
+float Echo::process(float x) {
+    const float out = line_[pos_];
+    line_[pos_] = x + tone_.lowpass(out) * feedback_;
+    if (++pos_ == line_.size()) pos_ = 0;
+    return out;
+}
+
+}  // namespace audio

@@ -31,52 +31,7 @@ Rng::Rng(std::uint64_t seed) : state_(splitmix(seed)) {
     if (state_ == 0) state_ = 0x2545F4914F6CDD1Dull;
 }
 
-std::uint64_t Rng::next() {
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    return state_ * 0x2545F4914F6CDD1Dull;
-}
-
-double Rng::uniform() { return double(next() >> 11) * 0x1.0p-53; }
-
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-
-float Rng::bipolar() { return static_cast<float>(2.0 * uniform() - 1.0); }
-
-int Rng::below(int n) { return n > 0 ? static_cast<int>(uniform() * n) : 0; }
-
-Rng Rng::fork() { return Rng(next()); }
-
 // --- Noise -----------------------------------------------------------------------------
-
-Noise::Noise(Colour colour, std::uint64_t seed) : colour_(colour), rng_(seed) {}
-
-float Noise::next() {
-    const float w = rng_.bipolar();
-    switch (colour_) {
-        case Colour::White:
-            return w;
-        case Colour::Pink: {
-            // Paul Kellet's filter bank: within half a dB of -3 dB/octave across the band.
-            auto& b = b_;
-            b[0] = 0.99886f * b[0] + w * 0.0555179f;
-            b[1] = 0.99332f * b[1] + w * 0.0750759f;
-            b[2] = 0.96900f * b[2] + w * 0.1538520f;
-            b[3] = 0.86650f * b[3] + w * 0.3104856f;
-            b[4] = 0.55000f * b[4] + w * 0.5329522f;
-            b[5] = -0.7616f * b[5] - w * 0.0168980f;
-            const float pink = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + w * 0.5362f;
-            b[6] = w * 0.115926f;
-            return pink * 0.2f;
-        }
-        case Colour::Brown:
-            // Leaky integration keeps the walk from drifting away.
-            b_[0] = (b_[0] + 0.02f * w) / 1.02f;
-            return b_[0] * 3.5f;
-    }
-    return w;
-}
 
 // --- Envelopes -------------------------------------------------------------------------
 
@@ -232,7 +187,9 @@ Svf::Out Svf::process(float x) {
 
 Reverb::Reverb(double size, double damping)
     : feedback_(static_cast<float>(0.7 + 0.28 * std::clamp(size, 0.0, 1.0))),
-      damp_(static_cast<float>(0.05 + 0.6 * std::clamp(damping, 0.0, 1.0))) {
+      damp_(static_cast<float>(0.05 + 0.6 * std::clamp(damping, 0.0, 1.0))),
+      // Designed at full rate for twice the frequency: run at half rate it cuts at 250 Hz.
+      clean_(Biquad::highpass(500)) {
     // Mutually prime delays, in samples at half rate, so the echoes never line up.
     static constexpr std::array<std::uint32_t, COMBS> COMB_LEN{557, 593, 641, 677, 709, 743, 779, 809};
     static constexpr std::array<std::uint32_t, ALLS> ALL_LEN{277, 223, 173, 113};
@@ -265,38 +222,48 @@ double Reverb::tailSeconds() const {
 }
 
 void Reverb::process(const float* in, float* left, float* right, std::size_t n) {
-    // Local copies: the compiler cannot keep members in registers across the stores
+    // Local cursors: the compiler cannot keep members in registers across the stores
     // into the float lines, which might be them for all it knows.
-    auto combPos = combPos_;
-    auto store = store_;
-    auto allPos = allPos_;
-    const float fb = feedback_, damp = damp_;
     float* const mem = memory_.data();
+    std::array<float*, 2 * COMBS> cur, begin, end;
+    for (std::size_t c = 0; c < cur.size(); ++c) {
+        begin[c] = mem + comb_[c];
+        end[c] = begin[c] + combLen_[c];
+        cur[c] = begin[c] + combPos_[c];
+    }
+    std::array<float*, 2 * ALLS> acur, abegin, aend;
+    for (std::size_t a = 0; a < acur.size(); ++a) {
+        abegin[a] = mem + all_[a];
+        aend[a] = abegin[a] + allLen_[a];
+        acur[a] = abegin[a] + allPos_[a];
+    }
+    auto store = store_;
+    const float fb = feedback_, damp = damp_;
     float heldL = held_[0], heldR = held_[1];
     for (std::size_t i = 0; i < n; i += 2) {
-        const float x = 0.05f * (in[i] + (i + 1 < n ? in[i + 1] : 0.0f));
+        const float x = clean_.process(0.05f * (in[i] + (i + 1 < n ? in[i + 1] : 0.0f)));
         std::array<float, 2 * COMBS> out;
+#pragma GCC unroll 16
         for (std::size_t c = 0; c < 2 * COMBS; ++c) {
-            float* line = mem + comb_[c];
-            const float o = line[combPos[c]];
+            float* p = cur[c];
+            const float o = *p;
             store[c] = o + damp * (store[c] - o);
-            line[combPos[c]] = x + store[c] * fb;
-            if (++combPos[c] == combLen_[c]) combPos[c] = 0;
+            *p = x + store[c] * fb;
+            cur[c] = ++p == end[c] ? begin[c] : p;
             out[c] = o;
         }
         // Summed as a tree so the additions do not wait on each other.
         float l = ((out[0] + out[1]) + (out[2] + out[3])) + ((out[4] + out[5]) + (out[6] + out[7]));
         float r = ((out[8] + out[9]) + (out[10] + out[11])) + ((out[12] + out[13]) + (out[14] + out[15]));
+#pragma GCC unroll 4
         for (std::size_t a = 0; a < ALLS; ++a) {
-            float* lineL = mem + all_[a];
-            float* lineR = mem + all_[a + ALLS];
-            std::uint32_t& pl = allPos[a];
-            std::uint32_t& pr = allPos[a + ALLS];
-            const float hl = lineL[pl], hr = lineR[pr];
-            lineL[pl] = l + hl * 0.5f;
-            lineR[pr] = r + hr * 0.5f;
-            if (++pl == allLen_[a]) pl = 0;
-            if (++pr == allLen_[a + ALLS]) pr = 0;
+            float* pl = acur[a];
+            float* pr = acur[a + ALLS];
+            const float hl = *pl, hr = *pr;
+            *pl = l + hl * 0.5f;
+            *pr = r + hr * 0.5f;
+            acur[a] = ++pl == aend[a] ? abegin[a] : pl;
+            acur[a + ALLS] = ++pr == aend[a + ALLS] ? abegin[a + ALLS] : pr;
             l = hl - l;
             r = hr - r;
         }
@@ -310,9 +277,9 @@ void Reverb::process(const float* in, float* left, float* right, std::size_t n) 
         heldL = l;
         heldR = r;
     }
-    combPos_ = combPos;
+    for (std::size_t c = 0; c < cur.size(); ++c) combPos_[c] = static_cast<std::uint32_t>(cur[c] - begin[c]);
+    for (std::size_t a = 0; a < acur.size(); ++a) allPos_[a] = static_cast<std::uint32_t>(acur[a] - abegin[a]);
     store_ = store;
-    allPos_ = allPos;
     held_[0] = heldL;
     held_[1] = heldR;
 }

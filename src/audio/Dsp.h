@@ -27,13 +27,18 @@ double gainToDb(double gain);
 class Rng {
 public:
     explicit Rng(std::uint64_t seed);
-    std::uint64_t next();
-    double uniform();  // [0, 1)
-    double range(double lo, double hi);
-    float bipolar();  // [-1, 1)
-    int below(int n);  // [0, n)
+    std::uint64_t next() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return state_ * 0x2545F4914F6CDD1Dull;
+    }
+    double uniform() { return double(next() >> 11) * 0x1.0p-53; }  // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+    float bipolar() { return static_cast<float>(2.0 * uniform() - 1.0); }  // [-1, 1)
+    int below(int n) { return n > 0 ? static_cast<int>(uniform() * n) : 0; }  // [0, n)
     // A child generator whose stream does not overlap this one's in practice.
-    Rng fork();
+    Rng fork() { return Rng(next()); }
 
 private:
     std::uint64_t state_;
@@ -60,9 +65,15 @@ public:
     void setPulseWidth(double width) { width_ = width < 0.05 ? 0.05 : width > 0.95 ? 0.95 : width; }
     double phase() const { return phase_; }
 
-    [[gnu::always_inline]] float next(double hz) {
-        double dt = (hz < 0 ? -hz : hz) / SAMPLE_RATE;
-        dt = dt < 1e-9 ? 1e-9 : dt > 0.5 ? 0.5 : dt;
+    [[gnu::always_inline]] float next(double hz) { return step(increment(hz)); }
+
+    // The phase step of a frequency; a voice of one pitch works it out once.
+    static double increment(double hz) {
+        const double dt = (hz < 0 ? -hz : hz) / SAMPLE_RATE;
+        return dt < 1e-9 ? 1e-9 : dt > 0.5 ? 0.5 : dt;
+    }
+
+    [[gnu::always_inline]] float step(double dt) {
         const double t = phase_;
         double v = 0;
         switch (wave_) {
@@ -84,6 +95,14 @@ public:
         phase_ += dt;
         if (phase_ >= 1.0) phase_ -= 1.0;
         return static_cast<float>(v);
+    }
+
+    // The saw alone, for voices that run thousands of them.
+    [[gnu::always_inline]] float sawStep(double dt) {
+        const double t = phase_;
+        phase_ += dt;
+        if (phase_ >= 1.0) phase_ -= 1.0;
+        return static_cast<float>(2.0 * t - 1.0 - blep(t, dt));
     }
 
 private:
@@ -110,8 +129,33 @@ enum class Colour { White, Pink, Brown };
 // Unit-ish level noise of the three usual colours.
 class Noise {
 public:
-    Noise(Colour colour, std::uint64_t seed);
-    float next();
+    Noise(Colour colour, std::uint64_t seed) : colour_(colour), rng_(seed) {}
+
+    float next() {
+        const float w = rng_.bipolar();
+        switch (colour_) {
+            case Colour::White:
+                return w;
+            case Colour::Pink: {
+                // Paul Kellet's filter bank: within half a dB of -3 dB/octave across the band.
+                auto& b = b_;
+                b[0] = 0.99886f * b[0] + w * 0.0555179f;
+                b[1] = 0.99332f * b[1] + w * 0.0750759f;
+                b[2] = 0.96900f * b[2] + w * 0.1538520f;
+                b[3] = 0.86650f * b[3] + w * 0.3104856f;
+                b[4] = 0.55000f * b[4] + w * 0.5329522f;
+                b[5] = -0.7616f * b[5] - w * 0.0168980f;
+                const float pink = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + w * 0.5362f;
+                b[6] = w * 0.115926f;
+                return pink * 0.2f;
+            }
+            case Colour::Brown:
+                // Leaky integration keeps the walk from drifting away.
+                b_[0] = (b_[0] + 0.02f * w) / 1.02f;
+                return b_[0] * 3.5f;
+        }
+        return w;
+    }
 
 private:
     Colour colour_;
@@ -231,6 +275,7 @@ private:
     float feedback_;
     float damp_;
     float held_[2] = {0, 0};  // the last output, for the interpolation back to full rate
+    Biquad clean_;            // keeps the lows out of the room, where they only make mud
 };
 
 // A feedback delay whose repeats darken, for echoes and slap-backs. Returns the wet

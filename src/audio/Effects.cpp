@@ -149,7 +149,7 @@ platform::PcmBuffer stoneHitAndGrind(int variant) {
     const double from = pick<double, 2>({750, 950}, variant), to = pick<double, 2>({450, 520}, variant);
     sweptBandpass(grind, Curve{{0, from}, {0.8, to}}, 1.6);
     shape(grind, Curve{{0, 0}, {0.04, 0}, {0.08, 1}, {0.35, 0.8}, {0.85, 0}});
-    mixInto(s, grind, 0, 0.9f);
+    mixInto(s, grind, 0, 2.5f);
     scatter(s, rng, 22, 0.05, 0.25, [](Rng& r, double t) {
         Signal g = click(r.next(), r.range(2000, 3500), 2.5, 0.003);
         scale(g, static_cast<float>(r.range(0.1, 0.3)) * settling(t, 0.4));

@@ -47,7 +47,10 @@ Signal glock(double hz, double t60, double hardness) {
                                      {hz * 2.756, 0.1 + 0.4 * h, t60 * 0.35},
                                      {hz * 5.404, 0.25 * h, t60 * 0.15},
                                      {hz * 8.933, 0.12 * h, t60 * 0.08}}};
-    return modal(modes, t60 * 1.1);
+    Signal s = modal(modes, t60 * 1.1);
+    // A mallet rests on the bar for a moment; without it every note starts with a click.
+    fade(s, 0.0015 - 0.001 * h, 0);
+    return s;
 }
 
 Signal marimba(double hz, double t60) {
@@ -70,10 +73,9 @@ Signal enveloped(const Adsr& env, double gate, Fill fill) {
     for (std::size_t i = 0; i < out.size(); i += ENV_STEP) {
         const float to = env.at(double(i + ENV_STEP) / SAMPLE_RATE, gate);
         const std::size_t end = std::min(out.size(), i + ENV_STEP);
-        for (std::size_t j = i; j < end; ++j) {
-            const float k = float(j - i) / float(ENV_STEP);
-            out[j] = fill(j, from + (to - from) * k);
-        }
+        const float slope = (to - from) / float(ENV_STEP);
+        float e = from;
+        for (std::size_t j = i; j < end; ++j, e += slope) out[j] = fill(j, e);
         from = to;
     }
     return out;
@@ -91,16 +93,18 @@ Signal pad(double hz, double gate, const Adsr& envelope, std::uint64_t seed) {
     // Two saws a few cents apart beat slowly against each other: the ensemble.
     Rng rng(seed);
     Oscillator a(Wave::Saw, rng.uniform()), b(Wave::Saw, rng.uniform());
-    const double lo = hz * std::exp2(-6.0 / 1200), hi = hz * std::exp2(6.0 / 1200);
-    return enveloped(envelope, gate, [&](std::size_t, float e) { return e * (a.next(lo) + b.next(hi)) * 0.5f; });
+    const double lo = Oscillator::increment(hz * std::exp2(-6.0 / 1200));
+    const double hi = Oscillator::increment(hz * std::exp2(6.0 / 1200));
+    return enveloped(envelope, gate, [&](std::size_t, float e) { return e * (a.sawStep(lo) + b.sawStep(hi)) * 0.5f; });
 }
 
 Signal bass(double hz, double gate, BassTone tone) {
     switch (tone) {
         case BassTone::Round: {
             Oscillator s(Wave::Sine), t(Wave::Triangle);
+            const double dt = Oscillator::increment(hz);
             return enveloped({0.006, 0.25, 0.7, 0.08}, gate,
-                             [&](std::size_t, float e) { return e * (s.next(hz) + 0.25f * t.next(hz)); });
+                             [&](std::size_t, float e) { return e * (s.step(dt) + 0.25f * t.step(dt)); });
         }
         case BassTone::Pluck: {
             Oscillator s(Wave::Saw);

@@ -7,12 +7,30 @@ namespace audio {
 
 Signal silence(double seconds) { return Signal(static_cast<std::size_t>(samplesFor(seconds)), 0.0f); }
 
+namespace {
+
+// dst += gain * src over n samples, four at a time so the compiler turns it into vector
+// adds: every note of the music passes through here.
+void addScaled(float* __restrict__ dst, const float* __restrict__ src, std::size_t n, float gain) {
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        dst[k] += gain * src[k];
+        dst[k + 1] += gain * src[k + 1];
+        dst[k + 2] += gain * src[k + 2];
+        dst[k + 3] += gain * src[k + 3];
+    }
+    for (; k < n; ++k) dst[k] += gain * src[k];
+}
+
+}  // namespace
+
 void mixInto(Signal& dst, const Signal& src, std::ptrdiff_t at, float gain) {
     const auto n = static_cast<std::ptrdiff_t>(dst.size());
     const auto m = static_cast<std::ptrdiff_t>(src.size());
     const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, -at);
     const std::ptrdiff_t to = std::min(m, n - at);
-    for (std::ptrdiff_t i = from; i < to; ++i) dst[static_cast<std::size_t>(at + i)] += gain * src[static_cast<std::size_t>(i)];
+    if (to > from)
+        addScaled(dst.data() + at + from, src.data() + from, static_cast<std::size_t>(to - from), gain);
 }
 
 void mixLooped(Signal& dst, const Signal& src, std::ptrdiff_t at, float gain) {
@@ -22,9 +40,7 @@ void mixLooped(Signal& dst, const Signal& src, std::ptrdiff_t at, float gain) {
     std::size_t i = 0;
     while (i < src.size()) {
         const std::size_t run = std::min(src.size() - i, dst.size() - j);
-        float* d = dst.data() + j;
-        const float* s = src.data() + i;
-        for (std::size_t k = 0; k < run; ++k) d[k] += gain * s[k];
+        addScaled(dst.data() + j, src.data() + i, run, gain);
         i += run;
         j = 0;
     }
@@ -162,7 +178,8 @@ void master(Stereo& s, Level level) {
 namespace {
 
 std::int16_t toSample(float v) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    const float x = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<std::int16_t>(x < 0 ? x - 0.5f : x + 0.5f);  // rounded half away from zero
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ Signal tone(Wave wave, const Curve& hz, const Curve& level, double seconds) {
 void scatter(Signal& dst, Rng& rng, int count, double start, double spread,
              const std::function<Signal(Rng&, double)>& grain) {
     for (int k = 0; k < count; ++k) {
-        const double t = start - spread * std::log(1.0 - rng.uniform() * 0.995);
+        const double t = start - spread * std::log(1.0 - rng.uniform() * 0.95);
         mixInto(dst, grain(rng, t), samplesFor(t));
     }
 }
@@ -123,7 +123,9 @@ Signal click(std::uint64_t seed, double hz, double q, double seconds) {
 
 Signal ping(double hz, double t60, double seconds) {
     const Mode m{hz, 1.0, t60};
-    return modal(std::span(&m, 1), seconds);
+    Signal s = modal(std::span(&m, 1), seconds);
+    fade(s, 0.0005, 0);
+    return s;
 }
 
 }  // namespace audio

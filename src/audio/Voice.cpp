@@ -37,21 +37,29 @@ Signal voice(const VoiceSpec& v) {
     const double flutterHz = rng.range(26, 38);
     Svf f1, f2, f3;
     Biquad soften = Biquad::lowpass(v.brightness);
+    // The curves move slowly: read every few samples and joined by straight lines.
+    double pitch = v.pitch.at(0), pitchStep = 0, loud = v.loudness.at(0), loudStep = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = double(i) / SAMPLE_RATE;
         if (i % RETUNE_EVERY == 0) {
+            const double t = double(i) / SAMPLE_RATE, next = double(i + RETUNE_EVERY) / SAMPLE_RATE;
             const Vowel w = vowelAt(v.vowels, v.vowelAt.at(t));
             f1.set(w.f1 * v.formantScale, Q1);
             f2.set(w.f2 * v.formantScale, Q2);
             f3.set(w.f3 * v.formantScale, Q3);
+            pitch = v.pitch.at(t);
+            pitchStep = (v.pitch.at(next) - pitch) / RETUNE_EVERY;
+            loud = v.loudness.at(t);
+            loudStep = (v.loudness.at(next) - loud) / RETUNE_EVERY;
         }
         // A voice never holds a pitch quite still: a slow wander under the vibrato.
         const double drift = 1.0 + 0.6 * wanderSmooth.lowpass(wander.next());
-        const double hz = v.pitch.at(t) * drift * (1.0 + v.vibratoDepth * vibrato.next(v.vibratoHz));
+        const double hz = pitch * drift * (1.0 + v.vibratoDepth * vibrato.next(v.vibratoHz));
         float source = buzz.next(hz) + static_cast<float>(0.6 * v.growl) * sub.next(hz * 0.5);
         source *= 1.0f - static_cast<float>(0.35 * v.growl) * (1.0f + flutter.next(flutterHz));
         source += static_cast<float>(v.breath) * breath.next();
-        source *= static_cast<float>(v.loudness.at(t));
+        source *= static_cast<float>(loud);
+        pitch += pitchStep;
+        loud += loudStep;
         const float y = f1.process(source).band + 0.6f * f2.process(source).band + 0.3f * f3.process(source).band;
         out[i] = soften.process(y);
     }

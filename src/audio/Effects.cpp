@@ -359,7 +359,7 @@ platform::PcmBuffer heroWalk() {
             const double at = 0.02 + k * STEP + part * 0.035;
             mixLooped(loop, crunch, samplesFor(at), level * (part ? 0.45f : 0.7f));
         }
-        const Mode thud{85, 0.5, 0.06};
+        const Mode thud{85, 0.3, 0.06};
         mixLooped(loop, modal(std::span(&thud, 1), 0.1, 0.3), samplesFor(0.02 + k * STEP), level);
         Signal soft = burst(Colour::Pink, rng.next(), 0.05, 0.002, 0.04);
         lowpass(soft, 600);

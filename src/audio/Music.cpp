@@ -125,7 +125,7 @@ platform::PcmBuffer animalMusic() {
                tune = Arrangement::Target::direct(0.3f), drums = Arrangement::Target::direct(0.1f);
     a.play(tuba,
            notes("f2:1 r c3 r f2 r c3 r c2 r g2 r c2 r g2 r f2 r c3 r bb1 r f2 r f2 r c3 r c2 r g2 r"),
-           bassWith(BassTone::Tuba, 0.7), 0.25f, 0);
+           bassWith(BassTone::Tuba, 0.7), 0.18f, 0);
     a.play(pah,
            notes("r:1 a3+c4+f4 r a3+c4+f4 r a3+c4+f4 r a3+c4+f4 r g3+bb3+e4 r g3+bb3+e4 r g3+bb3+e4 r g3+bb3+e4 "
                  "r a3+c4+f4 r a3+c4+f4 r bb3+d4+f4 r bb3+d4+f4 r a3+c4+f4 r a3+c4+f4 r g3+bb3+e4 r g3+bb3+e4"),
@@ -139,7 +139,7 @@ platform::PcmBuffer animalMusic() {
     std::vector<Note> shadow = melody;
     for (Note& n : shadow) n.midi -= 12;
     a.play(tune, shadow, pluckWith(0.3, 0.3), 0.45f, 0.15f);
-    a.every(drums, kick(60), 0, 2, 0.3f, 0);
+    a.every(drums, kick(60), 0, 2, 0.22f, 0);
     a.every(drums, clap(302), 1, 2, 0.5f, 0.1f);
     a.every(drums, woodblock(1250), 0.5, 1, 0.13f, 0.5f);
     const Signal spring = tone(Wave::Sine, Curve{{0, 300}, {0.05, 620}, {0.1, 540}, {0.15, 800}, {0.3, 700}},
@@ -202,7 +202,7 @@ platform::PcmBuffer magicalMusic() {
     a.play(pads,
            notes("d3+a3+c#4+f#4:4 d3+b3+e4+g#4 d3+a3+c#4+f#4 d3+b3+e4+g#4 b2+f#3+a3+c#4+d4 g2+d3+f#3+b3+c#4 "
                  "e3+g3+b3+d4+f#4 a2+e3+b3+c#4+e4"),
-           padWith({1.5, 1.0, 0.8, 2.0}), 0.17f, 0, 0.7f);
+           padWith({1.5, 1.0, 0.8, 2.0}), 0.17f, 0, 0.45f);
     sweepLooped(pads, 600, 2200, 2, 1.0);
     a.play(arps,
            arpeggio({{62, 69, 73, 78}, {62, 71, 76, 80}, {62, 69, 73, 78}, {62, 71, 76, 80},

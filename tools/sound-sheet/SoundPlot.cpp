@@ -241,3 +241,27 @@ bool plotSound(const std::filesystem::path& path, const platform::PcmBuffer& pcm
     cairo_surface_flush(surface.get());
     return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
+
+bool contactSheet(const std::filesystem::path& path, const std::vector<std::filesystem::path>& images) {
+    constexpr int COLUMNS = 4;
+    constexpr double SCALE = 0.25;
+    const int cellW = static_cast<int>(WIDTH * SCALE), cellH = static_cast<int>(HEIGHT * SCALE);
+    const int rows = (static_cast<int>(images.size()) + COLUMNS - 1) / COLUMNS;
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, COLUMNS * cellW, std::max(1, rows) * cellH),
+                  &cairo_surface_destroy);
+    Context cr(cairo_create(sheet.get()), &cairo_destroy);
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    cairo_paint(cr.get());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        Surface one(cairo_image_surface_create_from_png(images[i].c_str()), &cairo_surface_destroy);
+        if (cairo_surface_status(one.get()) != CAIRO_STATUS_SUCCESS) continue;
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), double(i % COLUMNS) * cellW, double(i / COLUMNS) * cellH);
+        cairo_scale(cr.get(), SCALE, SCALE);
+        cairo_set_source_surface(cr.get(), one.get(), 0, 0);
+        cairo_paint(cr.get());
+        cairo_restore(cr.get());
+    }
+    cairo_surface_flush(sheet.get());
+    return cairo_surface_write_to_png(sheet.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}

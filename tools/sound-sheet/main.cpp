@@ -1,7 +1,9 @@
 // vlork-sound-sheet DIR [NAME...]: synthesises every named sound (or those named) and
 // writes, for each, DIR/NAME.wav and DIR/NAME.png, plus DIR/summary.tsv with its levels,
-// its seam if it loops, and how long it took to make.
+// its seam if it loops, and how long it took to make, and DIR/contact-sheet.png with all
+// the pictures at a glance.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
                 "seamStep", "typStep", "ms");
     double totalMs = 0;
     int failures = 0;
+    std::vector<std::filesystem::path> pictures;
     for (const audio::SoundEntry& e : audio::soundCatalogue()) {
         const std::string name(e.name);
         if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
@@ -91,6 +94,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vlork-sound-sheet: cannot write %s into %s\n", name.c_str(), dir.c_str());
             ++failures;
         }
+        pictures.push_back(dir / (name + ".png"));
+    }
+    if (!contactSheet(dir / "contact-sheet.png", pictures)) {
+        std::fprintf(stderr, "vlork-sound-sheet: cannot write the contact sheet into %s\n", dir.c_str());
+        ++failures;
     }
     std::printf("synthesis of all, one after another: %.1f ms\n", totalMs);
     return failures ? 1 : 0;

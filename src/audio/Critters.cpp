@@ -32,11 +32,7 @@ Signal chorus(int count, double seconds, double spread, std::uint64_t seed, Make
 
 VoiceSpec bearVoice(double seconds, Curve pitch, Curve loudness, std::vector<Vowel> vowels, Curve vowelAt,
                     std::uint64_t seed) {
-    VoiceSpec v;
-    v.seconds = seconds;
-    v.pitch = std::move(pitch);
-    v.loudness = std::move(loudness);
-    v.vowels = std::move(vowels);
+    VoiceSpec v = call(seconds, std::move(pitch), std::move(loudness), std::move(vowels), 1, seed);
     v.vowelAt = std::move(vowelAt);
     v.formantScale = 0.85;
     v.growl = 0.45;
@@ -44,7 +40,6 @@ VoiceSpec bearVoice(double seconds, Curve pitch, Curve loudness, std::vector<Vow
     v.vibratoHz = 4;
     v.vibratoDepth = 0.02;
     v.brightness = 4000;
-    v.seed = seed;
     return v;
 }
 
@@ -59,17 +54,12 @@ Signal roar(double pitch, double length, std::uint64_t seed) {
 // --- Beavers: squeaky chatter through big teeth -----------------------------------------
 
 Signal squeak(double from, double peak, double to, double seconds, std::vector<Vowel> vowels, std::uint64_t seed) {
-    VoiceSpec v;
-    v.seconds = seconds;
-    v.pitch = Curve{{0, from}, {seconds * 0.65, peak}, {seconds, to}};
-    v.loudness = Curve{{0, 0}, {0.01, 1}, {seconds * 0.7, 0.8}, {seconds, 0}};
-    v.vowelAt = Curve{{0, 0}, {seconds, double(vowels.size() - 1)}};
-    v.vowels = std::move(vowels);
+    VoiceSpec v = call(seconds, Curve{{0, from}, {seconds * 0.65, peak}, {seconds, to}},
+                       Curve{{0, 0}, {0.01, 1}, {seconds * 0.7, 0.8}, {seconds, 0}}, std::move(vowels), 1, seed);
     v.formantScale = 1.6;
     v.growl = 0.1;
     v.breath = 0.1;
     v.vibratoDepth = 0.015;
-    v.seed = seed;
     return voice(v);
 }
 
@@ -91,16 +81,12 @@ Signal chitter(Rng& rng, double pitch, int syllables) {
 // --- Penguins: braying honks ---------------------------------------------------------
 
 Signal honk(double pitch, double seconds, std::uint64_t seed) {
-    VoiceSpec v;
-    v.seconds = seconds;
-    v.pitch = Curve{{0, 300 * pitch}, {seconds * 0.4, 420 * pitch}, {seconds, 320 * pitch}};
-    v.loudness = Curve{{0, 0}, {0.015, 1}, {seconds * 0.6, 0.85}, {seconds, 0}};
-    v.vowels = {vowel::A, vowel::AE, vowel::E};
-    v.vowelAt = Curve{{0, 0}, {seconds, 2}};
+    VoiceSpec v = call(seconds, Curve{{0, 300 * pitch}, {seconds * 0.4, 420 * pitch}, {seconds, 320 * pitch}},
+                       Curve{{0, 0}, {0.015, 1}, {seconds * 0.6, 0.85}, {seconds, 0}},
+                       {vowel::A, vowel::AE, vowel::E}, 1, seed);
     v.formantScale = 1.25;
     v.growl = 0.15;
     v.brightness = 4500;
-    v.seed = seed;
     return voice(v);
 }
 
@@ -116,22 +102,18 @@ Signal bray(Rng& rng, double pitch) {
 // --- Rams: bleats with the shake of a throat -----------------------------------------------
 
 Signal bleat(double pitch, double seconds, bool risingEnd, std::vector<Vowel> vowels, std::uint64_t seed) {
-    VoiceSpec v;
-    v.seconds = seconds;
-    v.pitch = risingEnd ? Curve{{0, pitch}, {seconds * 0.7, pitch * 0.97}, {seconds, pitch * 1.12}}
-                        : Curve{{0, pitch * 0.95}, {0.05, pitch}, {seconds, pitch * 0.92}};
     // The bleat's shake is in its level as much as its pitch.
     std::vector<std::pair<double, double>> shake{{0, 0}, {0.03, 1}};
     for (double t = 0.1; t < seconds - 0.08; t += 1.0 / 14) shake.emplace_back(t, shake.size() % 2 ? 0.65 : 1.0);
     shake.emplace_back(seconds, 0);
-    v.loudness = Curve(std::move(shake));
-    v.vowelAt = Curve{{0, 0}, {seconds * 0.5, double(vowels.size() - 1)}};
-    v.vowels = std::move(vowels);
+    VoiceSpec v = call(seconds,
+                       risingEnd ? Curve{{0, pitch}, {seconds * 0.7, pitch * 0.97}, {seconds, pitch * 1.12}}
+                                 : Curve{{0, pitch * 0.95}, {0.05, pitch}, {seconds, pitch * 0.92}},
+                       Curve(std::move(shake)), std::move(vowels), 0.5, seed);
     v.formantScale = 1.1;
     v.growl = 0.15;
     v.vibratoHz = 7;
     v.vibratoDepth = 0.05;
-    v.seed = seed;
     return voice(v);
 }
 

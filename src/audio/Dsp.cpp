@@ -72,17 +72,6 @@ double Curve::at(double t) const {
     return points_.back().second;
 }
 
-double Curve::end() const { return points_.empty() ? 0 : points_.back().first; }
-
-Curve Curve::scaled(double timeFactor, double valueFactor) const {
-    std::vector<std::pair<double, double>> p = points_;
-    for (auto& [t, v] : p) {
-        t *= timeFactor;
-        v *= valueFactor;
-    }
-    return Curve(std::move(p));
-}
-
 Decay::Decay(double seconds, float start)
     : level_(start), factor_(static_cast<float>(std::exp(-6.9078 / std::max(1.0, seconds * SAMPLE_RATE)))) {}
 
@@ -90,12 +79,6 @@ float Decay::next() {
     const float v = level_;
     level_ *= factor_;
     return v;
-}
-
-double expSweep(double from, double to, double t, double duration) {
-    if (duration <= 0 || t >= duration) return to;
-    if (t <= 0) return from;
-    return from * std::pow(to / from, t / duration);
 }
 
 // --- Filters ---------------------------------------------------------------------------
@@ -147,12 +130,6 @@ Biquad Biquad::highpass(double hz, double q) {
 Biquad Biquad::bandpass(double hz, double q) {
     const auto [c, a] = anglesOf(hz, q);
     return Biquad(a, 0, -a, 1 + a, -2 * c, 1 - a);
-}
-
-Biquad Biquad::peaking(double hz, double q, double gainDb) {
-    const auto [c, a] = anglesOf(hz, q);
-    const double g = std::pow(10.0, gainDb / 40.0);
-    return Biquad(1 + a * g, -2 * c, 1 - a * g, 1 + a / g, -2 * c, 1 - a / g);
 }
 
 float Biquad::process(float x) {
@@ -282,18 +259,6 @@ void Reverb::process(const float* in, float* left, float* right, std::size_t n) 
     store_ = store;
     held_[0] = heldL;
     held_[1] = heldR;
-}
-
-Echo::Echo(double delaySeconds, double feedback, double toneHz)
-    : line_(static_cast<std::size_t>(std::max(1, samplesFor(delaySeconds))), 0.0f),
-      feedback_(static_cast<float>(std::clamp(feedback, 0.0, 0.95))),
-      tone_(toneHz) {}
-
-float Echo::process(float x) {
-    const float out = line_[pos_];
-    line_[pos_] = x + tone_.lowpass(out) * feedback_;
-    if (++pos_ == line_.size()) pos_ = 0;
-    return out;
 }
 
 }  // namespace audio

@@ -18,6 +18,11 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr double PI = std::numbers::pi;
 constexpr double TWO_PI = 2 * std::numbers::pi;
 
+// Slow controls (envelopes, filter sweeps, formants) are worked out every few samples and
+// held or joined by straight lines in between: the ear cannot tell, and it saves most of
+// the exponentials and tangents.
+constexpr std::size_t CONTROL_STEP = 16;
+
 int samplesFor(double seconds);
 double midiToHz(double midi);
 double dbToGain(double db);
@@ -37,8 +42,6 @@ public:
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     float bipolar() { return static_cast<float>(2.0 * uniform() - 1.0); }  // [-1, 1)
     int below(int n) { return n > 0 ? static_cast<int>(uniform() * n) : 0; }  // [0, n)
-    // A child generator whose stream does not overlap this one's in practice.
-    Rng fork() { return Rng(next()); }
 
 private:
     std::uint64_t state_;
@@ -63,7 +66,6 @@ class Oscillator {
 public:
     explicit Oscillator(Wave wave, double phase = 0) : wave_(wave), phase_(phase - std::floor(phase)) {}
     void setPulseWidth(double width) { width_ = width < 0.05 ? 0.05 : width > 0.95 ? 0.95 : width; }
-    double phase() const { return phase_; }
 
     [[gnu::always_inline]] float next(double hz) { return step(increment(hz)); }
 
@@ -183,9 +185,6 @@ public:
     Curve(std::initializer_list<std::pair<double, double>> points);
     explicit Curve(std::vector<std::pair<double, double>> points);
     double at(double t) const;
-    double end() const;
-    // The same shape with its times and values scaled.
-    Curve scaled(double timeFactor, double valueFactor) const;
 
 private:
     std::vector<std::pair<double, double>> points_;
@@ -201,9 +200,6 @@ private:
     float level_;
     float factor_;
 };
-
-// The value at `t` of an exponential glide from `from` to `to` over `duration`.
-double expSweep(double from, double to, double t, double duration);
 
 // One-pole filter: gentle 6 dB/octave smoothing, or its complement as a high-pass.
 class OnePole {
@@ -224,7 +220,6 @@ public:
     static Biquad lowpass(double hz, double q = 0.7071);
     static Biquad highpass(double hz, double q = 0.7071);
     static Biquad bandpass(double hz, double q);  // 0 dB at the centre
-    static Biquad peaking(double hz, double q, double gainDb);
     float process(float x);
 
 private:
@@ -276,20 +271,6 @@ private:
     float damp_;
     float held_[2] = {0, 0};  // the last output, for the interpolation back to full rate
     Biquad clean_;            // keeps the lows out of the room, where they only make mud
-};
-
-// A feedback delay whose repeats darken, for echoes and slap-backs. Returns the wet
-// signal only.
-class Echo {
-public:
-    Echo(double delaySeconds, double feedback, double toneHz);
-    float process(float x);
-
-private:
-    std::vector<float> line_;
-    std::size_t pos_ = 0;
-    float feedback_;
-    OnePole tone_;
 };
 
 }  // namespace audio

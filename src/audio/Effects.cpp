@@ -235,15 +235,9 @@ namespace {
 constexpr double HERO_THROAT = 1.2;
 
 VoiceSpec heroVoice(double seconds, Curve pitch, Curve loudness, std::vector<Vowel> vowels, std::uint64_t seed) {
-    VoiceSpec v;
-    v.seconds = seconds;
-    v.pitch = std::move(pitch);
-    v.loudness = std::move(loudness);
-    v.vowelAt = Curve{{0, 0}, {seconds * 0.8, double(vowels.size() - 1)}};
-    v.vowels = std::move(vowels);
+    VoiceSpec v = call(seconds, std::move(pitch), std::move(loudness), std::move(vowels), 0.8, seed);
     v.formantScale = HERO_THROAT;
     v.breath = 0.2;
-    v.seed = seed;
     return v;
 }
 

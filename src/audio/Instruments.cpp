@@ -62,18 +62,14 @@ Signal marimba(double hz, double t60) {
 
 namespace {
 
-// Envelope values are worked out every few samples and joined by straight lines; the
-// exponentials are the cost of a pad otherwise.
-constexpr std::size_t ENV_STEP = 16;
-
 template <class Fill>
 Signal enveloped(const Adsr& env, double gate, Fill fill) {
     Signal out = silence(env.length(gate));
     float from = env.at(0, gate);
-    for (std::size_t i = 0; i < out.size(); i += ENV_STEP) {
-        const float to = env.at(double(i + ENV_STEP) / SAMPLE_RATE, gate);
-        const std::size_t end = std::min(out.size(), i + ENV_STEP);
-        const float slope = (to - from) / float(ENV_STEP);
+    for (std::size_t i = 0; i < out.size(); i += CONTROL_STEP) {
+        const float to = env.at(double(i + CONTROL_STEP) / SAMPLE_RATE, gate);
+        const std::size_t end = std::min(out.size(), i + CONTROL_STEP);
+        const float slope = (to - from) / float(CONTROL_STEP);
         float e = from;
         for (std::size_t j = i; j < end; ++j, e += slope) out[j] = fill(j, e);
         from = to;
@@ -110,7 +106,7 @@ Signal bass(double hz, double gate, BassTone tone) {
             Oscillator s(Wave::Saw);
             Svf f(2400, 1.1);
             return enveloped({0.003, 0.3, 0.5, 0.06}, gate, [&](std::size_t i, float e) {
-                if (i % ENV_STEP == 0) f.set(220 + 2200 * std::exp(-double(i) / (0.08 * SAMPLE_RATE)), 1.1);
+                if (i % CONTROL_STEP == 0) f.set(220 + 2200 * std::exp(-double(i) / (0.08 * SAMPLE_RATE)), 1.1);
                 return e * f.process(s.next(hz)).low;
             });
         }
@@ -144,15 +140,8 @@ Signal lead(double hz, double gate, LeadTone tone, std::uint64_t seed) {
             Oscillator s(Wave::Saw);
             Svf f(hz * 2, 0.9);
             return enveloped({0.03, 0.25, 0.75, 0.1}, gate, [&](std::size_t i, float e) {
-                if (i % ENV_STEP == 0) f.set(hz * (1.5 + 4.0 * e), 0.9);
+                if (i % CONTROL_STEP == 0) f.set(hz * (1.5 + 4.0 * e), 0.9);
                 return e * f.process(s.next(hz * vibrato(lfo, double(i) / SAMPLE_RATE, 0.005))).low;
-            });
-        }
-        case LeadTone::Square: {
-            Oscillator s(Wave::Square);
-            Biquad f = Biquad::lowpass(std::min(hz * 4, 8000.0));
-            return enveloped({0.01, 0.2, 0.7, 0.1}, gate, [&](std::size_t i, float e) {
-                return e * f.process(s.next(hz * vibrato(lfo, double(i) / SAMPLE_RATE, 0.005)));
             });
         }
     }
@@ -172,14 +161,23 @@ Signal kick(double hz) {
     return s;
 }
 
+namespace {
+
+// A struck skin: the drum's body ringing under the hiss of the skin or its snares.
+Signal membrane(std::span<const Mode> body, double seconds, double bend, Signal skin, float skinGain, double tail) {
+    Signal s = modal(body, seconds, bend);
+    mixInto(s, skin, 0, skinGain);
+    fade(s, 0, tail);
+    return s;
+}
+
+}  // namespace
+
 Signal snare(std::uint64_t seed) {
     const std::array<Mode, 2> body{{{185, 0.6, 0.12}, {330, 0.3, 0.08}}};
-    Signal s = modal(body, 0.3, 0.3);
     Signal rattle = burst(Colour::White, seed, 0.3, 0.0005, 0.18);
     highpass(rattle, 1500);
-    mixInto(s, rattle, 0, 0.7f);
-    fade(s, 0, 0.02);
-    return s;
+    return membrane(body, 0.3, 0.3, std::move(rattle), 0.7f, 0.02);
 }
 
 Signal hat(std::uint64_t seed, double t60) {
@@ -206,13 +204,10 @@ Signal woodblock(double hz) {
 }
 
 Signal tom(double hz, std::uint64_t seed) {
-    const std::array<Mode, 2> modes{{{hz, 1.0, 0.5}, {hz * 1.6, 0.25, 0.2}}};
-    Signal s = modal(modes, 0.6, 0.35);
+    const std::array<Mode, 2> body{{{hz, 1.0, 0.5}, {hz * 1.6, 0.25, 0.2}}};
     Signal skin = burst(Colour::Pink, seed, 0.15, 0.0005, 0.12);
     lowpass(skin, 900);
-    mixInto(s, skin, 0, 0.4f);
-    fade(s, 0, 0.03);
-    return s;
+    return membrane(body, 0.6, 0.35, std::move(skin), 0.4f, 0.03);
 }
 
 Signal clap(std::uint64_t seed) {

@@ -32,7 +32,6 @@ Signal bass(double hz, double gate, BassTone tone);
 enum class LeadTone {
     Flute,  // sine with breath
     Brass,  // a saw whose filter opens with the note
-    Square, // a soft square, hollow like a clarinet
 };
 // Vibrato sets in after the first 150 ms, as a player would.
 Signal lead(double hz, double gate, LeadTone tone, std::uint64_t seed);

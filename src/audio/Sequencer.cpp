@@ -142,18 +142,12 @@ platform::PcmBuffer Arrangement::finish(const Reverb& room, float wet, Level lev
     return toPcm(mix_);
 }
 
-namespace {
-
-constexpr std::size_t RETUNE_EVERY = 16;
-
-}  // namespace
-
 void sweepLooped(Stereo& bus, double lowHz, double highHz, int cycles, double q) {
     const std::size_t n = bus.size();
     for (Signal* c : {&bus.left, &bus.right}) {
         Svf f(lowHz, q);
         overLoop(n, static_cast<std::size_t>(samplesFor(0.1)), [&](std::size_t i, bool warming) {
-            if (i % RETUNE_EVERY == 0) {
+            if (i % CONTROL_STEP == 0) {
                 const double phase = 0.5 - 0.5 * std::cos(TWO_PI * cycles * double(i) / double(n));
                 f.set(lowHz * std::pow(highHz / lowHz, phase), q);
             }

@@ -55,18 +55,6 @@ void runBiquad(Signal& s, Biquad f) {
     for (float& v : s) v = f.process(v);
 }
 
-// Retuning every few samples is inaudible and saves most of the tangent calls.
-constexpr std::size_t RETUNE_EVERY = 16;
-
-template <class Pick>
-void runSwept(Signal& s, const Curve& hz, double q, Pick pick) {
-    Svf f(hz.at(0), q);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i % RETUNE_EVERY == 0) f.set(hz.at(double(i) / SAMPLE_RATE), q);
-        s[i] = pick(f.process(s[i]));
-    }
-}
-
 }  // namespace
 
 void lowpass(Signal& s, double hz, double q) { runBiquad(s, Biquad::lowpass(hz, q)); }
@@ -76,11 +64,11 @@ void highpass(Signal& s, double hz, double q) { runBiquad(s, Biquad::highpass(hz
 void bandpass(Signal& s, double hz, double q) { runBiquad(s, Biquad::bandpass(hz, q)); }
 
 void sweptBandpass(Signal& s, const Curve& hz, double q) {
-    runSwept(s, hz, q, [](Svf::Out o) { return o.band; });
-}
-
-void sweptLowpass(Signal& s, const Curve& hz, double q) {
-    runSwept(s, hz, q, [](Svf::Out o) { return o.low; });
+    Svf f(hz.at(0), q);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i % CONTROL_STEP == 0) f.set(hz.at(double(i) / SAMPLE_RATE), q);
+        s[i] = f.process(s[i]).band;
+    }
 }
 
 void shape(Signal& s, const Curve& gain) {

@@ -30,8 +30,6 @@ void highpass(Signal& s, double hz, double q = 0.7071);
 void bandpass(Signal& s, double hz, double q);
 // A band-pass whose centre follows a curve over time, its Q fixed.
 void sweptBandpass(Signal& s, const Curve& hz, double q);
-// A low-pass whose cutoff follows a curve over time.
-void sweptLowpass(Signal& s, const Curve& hz, double q = 0.7071);
 
 // Multiplies by a curve of gain over time.
 void shape(Signal& s, const Curve& gain);

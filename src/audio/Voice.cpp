@@ -20,9 +20,20 @@ Vowel vowelAt(const std::vector<Vowel>& vowels, double index) {
 
 // Formant bandwidths of a relaxed throat, as Q = centre / bandwidth.
 constexpr double Q1 = 800.0 / 90.0, Q2 = 1200.0 / 120.0, Q3 = 2600.0 / 200.0;
-constexpr std::size_t RETUNE_EVERY = 16;
 
 }  // namespace
+
+VoiceSpec call(double seconds, Curve pitch, Curve loudness, std::vector<Vowel> vowels, double glide,
+               std::uint64_t seed) {
+    VoiceSpec v;
+    v.seconds = seconds;
+    v.pitch = std::move(pitch);
+    v.loudness = std::move(loudness);
+    v.vowelAt = Curve{{0, 0}, {seconds * glide, double(std::max<std::size_t>(vowels.size(), 1) - 1)}};
+    v.vowels = std::move(vowels);
+    v.seed = seed;
+    return v;
+}
 
 Signal voice(const VoiceSpec& v) {
     Signal out = silence(v.seconds);
@@ -40,16 +51,16 @@ Signal voice(const VoiceSpec& v) {
     // The curves move slowly: read every few samples and joined by straight lines.
     double pitch = v.pitch.at(0), pitchStep = 0, loud = v.loudness.at(0), loudStep = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i % RETUNE_EVERY == 0) {
-            const double t = double(i) / SAMPLE_RATE, next = double(i + RETUNE_EVERY) / SAMPLE_RATE;
+        if (i % CONTROL_STEP == 0) {
+            const double t = double(i) / SAMPLE_RATE, next = double(i + CONTROL_STEP) / SAMPLE_RATE;
             const Vowel w = vowelAt(v.vowels, v.vowelAt.at(t));
             f1.set(w.f1 * v.formantScale, Q1);
             f2.set(w.f2 * v.formantScale, Q2);
             f3.set(w.f3 * v.formantScale, Q3);
             pitch = v.pitch.at(t);
-            pitchStep = (v.pitch.at(next) - pitch) / RETUNE_EVERY;
+            pitchStep = (v.pitch.at(next) - pitch) / CONTROL_STEP;
             loud = v.loudness.at(t);
-            loudStep = (v.loudness.at(next) - loud) / RETUNE_EVERY;
+            loudStep = (v.loudness.at(next) - loud) / CONTROL_STEP;
         }
         // A voice never holds a pitch quite still: a slow wander under the vibrato.
         const double drift = 1.0 + 0.6 * wanderSmooth.lowpass(wander.next());

@@ -40,6 +40,12 @@ struct VoiceSpec {
     std::uint64_t seed = 1;
 };
 
+// The start of most calls: `seconds` long, following its pitch and loudness curves and
+// gliding evenly through `vowels` over the first `glide` share of its length. The throat
+// is left at its defaults for the caller to shape.
+VoiceSpec call(double seconds, Curve pitch, Curve loudness, std::vector<Vowel> vowels, double glide,
+               std::uint64_t seed);
+
 Signal voice(const VoiceSpec& spec);
 
 }  // namespace audio

@@ -51,6 +51,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<std::string> only(argv + 2, argv + argc);
+    int failures = 0;
+    for (const std::string& n : only) {
+        const auto& cat = audio::soundCatalogue();
+        if (std::none_of(cat.begin(), cat.end(), [&](const audio::SoundEntry& e) { return e.name == n; })) {
+            std::fprintf(stderr, "vlork-sound-sheet: no sound is named %s\n", n.c_str());
+            ++failures;
+        }
+    }
     // What the game pays at start-up: every sound registered and made, as the mixer does.
     {
         platform::SoundMixer mixer;
@@ -66,7 +74,6 @@ int main(int argc, char** argv) {
     std::printf("%-22s %-6s %7s %3s %7s %7s %7s %9s %9s %8s\n", "name", "kind", "seconds", "ch", "peak", "rms", "loud",
                 "seamStep", "typStep", "ms");
     double totalMs = 0;
-    int failures = 0;
     std::vector<std::filesystem::path> pictures;
     for (const audio::SoundEntry& e : audio::soundCatalogue()) {
         const std::string name(e.name);

@@ -37,7 +37,7 @@ public:
     // Where a part is played: onto a bus of its own, to be treated and then submitted,
     // or straight into the track with a share of it sent to the room.
     struct Target {
-        Target(Stereo& b) : bus(&b) {}  // NOLINT: a bus is a target
+        Target(Stereo& b) : bus(&b) {}  // implicit: a bus is a target
         static Target direct(float send) { return Target(send); }
         Stereo* bus = nullptr;
         float send = 0;

@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/EventDispatcher.h"
+
+namespace platform {
+class Stage;
+}
 
 namespace vlork {
 
@@ -22,10 +27,9 @@ public:
     VlorkMain* game() const { return main_.get(); }
 
 private:
-    nlohmann::json screen() const;
-    nlohmann::json hero() const;
-
     std::shared_ptr<VlorkMain> main_;
+    std::weak_ptr<platform::Stage> stage_;
+    platform::ListenerId levelStarter_ = 0;
 };
 
 }  // namespace vlork

@@ -9,6 +9,7 @@
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
 #include "game/actor/terrain/TerrainFactory.h"
+#include "game/actor/terrain/TerrainInfo.h"
 #include "game/event/VlorkActorEvent.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/SoundManager.h"
@@ -291,6 +292,7 @@ void VlorkMain::game_ENTER_FRAME_Handler() {
 
     if (vlorkLocked && vlork_) vlork_->stop();
     if (levelPreview_) {
+        scrollCanvas2(previewPoint());
         if (vlork_) vlork_->stop();
         return;
     }
@@ -317,7 +319,7 @@ void VlorkMain::updatePass(ActorList& list, bool checkpoints) {
         actor->update();
         if (checkpoints) {
             auto* cp = dynamic_cast<CheckPoint*>(actor.get());
-            if (cp && cp->triggerFunctionOnNextUpdate) cp->callTriggerFunction();
+            if (cp && cp->triggerFunctionOnNextUpdate()) cp->callTriggerFunction();
         }
         if (!actor->toBeRemovedOnUpdate) {
             ++i;
@@ -342,6 +344,8 @@ void VlorkMain::onVlorkHpChange() {
 // ---------------------------------------------------------------- level start, end, clearing
 
 void VlorkMain::startLevel(int levelNum) {
+    levelBestsTakenOut_ = false;
+    levelWon_ = false;
     try {
         levelManager->createLevel(levelNum);
         prepareLevel();
@@ -351,13 +355,43 @@ void VlorkMain::startLevel(int levelNum) {
         }
         vlorkLocked = false;
         auto& level = levelManager->currentLevel();
+        if (level.previewCheckPoints && !level.previewCheckPoints->empty()) {
+            uiManager->previewScreen->setVisible(true);
+            vlorkLocked = true;
+            if (vlork_) vlork_->stop();
+        }
         if (level.startLevelTrigger) level.startLevelTrigger();
-        levelScore_ = 0;
-        prevTime_ = clockNow();
+        takeOutLevelBests(levelNum);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vlork: level %d did not start fully: %s\n", levelNum, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "vlork: level %d did not start fully: unknown failure\n", levelNum);
     }
+    // Whatever failed above, a stale frame clock would give a long run of double steps.
+    prevTime_ = clockNow();
     uiManager->hideLoadingPrompt();
+}
+
+void VlorkMain::takeOutLevelBests(int levelNum) {
+    const LevelStats* best = levelManager->getLevelStats(levelNum);
+    levelScore_ = 0;
+    gemsNumTotal_ -= best ? best->bestNumGems() : 0;
+    uiManager->updateGemsCounter();
+    setScore(score_ - (best ? best->bestScore() : 0));
+    levelBestsTakenOut_ = true;
+}
+
+// After a win, the totals count the level's best run again, as recorded by the win screen.
+void VlorkMain::giveBackNewBests() {
+    if (!levelBestsTakenOut_) return;
+    levelBestsTakenOut_ = false;
+    const LevelStats* best = levelManager->lastLevelStats();
+    if (!best) return;
+    if (levelNumGems_ < best->bestNumGems()) {
+        consumeGems(levelNumGems_);
+        awardGems(best->bestNumGems());
+    }
+    if (levelScore_ < best->bestScore()) setScore(score_ - levelScore_ + best->bestScore());
 }
 
 void VlorkMain::prepareLevel() {
@@ -386,22 +420,70 @@ void VlorkMain::prepareLevel() {
     updateSwag();
     actors.insert(actors.begin(), vlork_);
 
-    const int tw = int(std::trunc(level.terrainDim.x)), th = int(std::trunc(level.terrainDim.y));
-    terrainSpriteBitmap = std::make_shared<platform::Bitmap>(
-        std::make_shared<platform::BitmapData>(std::max(1, tw), std::max(1, th), true, 0), true);
-    terrainSprite->addChild(terrainSpriteBitmap);
+    buildTerrain();
+    uiManager->prepItemsBar(level.itemsArr, true);
 
-    uiManager->prepItemsBar();
+    defenseTimer_.reset();
+    if (level.defenseTime > 0) {
+        defenseTimer_ = std::make_shared<platform::Timer>(level.defenseTime, 1);
+        defenseTimer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE, [this](Event&) {
+            endDefenseMode();
+            for (auto& critter : enemyActors) critter->toBeRemovedOnUpdate = true;
+        });
+    }
     uiManager->assesShopScreenItemsState();
 }
 
-void VlorkMain::initGameUi() {
-    addChild(uiSprite);
-    for (auto& strip : {leftThumbController, rightThumbController}) {
-        uiSprite->addChild(strip);
-        strip->setVisible(true);
+// Water stays a live clip among the actors; every other piece exists on screen only as
+// pixels of the one terrain picture, later pieces over earlier ones.
+void VlorkMain::buildTerrain() {
+    auto& level = levelManager->currentLevel();
+    const int tw = int(std::trunc(level.terrainDim.x)), th = int(std::trunc(level.terrainDim.y));
+    auto picture = std::make_shared<platform::BitmapData>(std::max(1, tw), std::max(1, th), true, 0);
+    for (const TerrainInfo& placement : level.terrainArr) {
+        const bool water = placement.type() == TerrainInfo::WATER_1;
+        ActorPtr piece = terrainFactory->createTerrainPiece(water ? platform::ContainerPtr(mainSprite) : nullptr,
+                                                            placement.x(), placement.y(), placement.type());
+        if (!piece) continue;
+        if (!water && piece->costume()) {
+            const auto& art = *piece->costume();
+            picture->draw(art, platform::Matrix::translation(art.x(), art.y()), nullptr, std::nullopt, true);
+        }
+        actors.push_back(piece);
     }
+    terrainSpriteBitmap = std::make_shared<platform::Bitmap>(picture, true);
+    terrainSprite->addChild(terrainSpriteBitmap);
+}
+
+void VlorkMain::initGameUi() {
+    UiManager& ui = *uiManager;
+    addChild(uiSprite);
+    auto ensure = [this](const platform::DisplayObjectPtr& e) {
+        if (!uiSprite->hasChild(e.get())) uiSprite->addChild(e);
+    };
+    ensure(ui.itemsBar);
+    ui.disableItemsBar();
+    ui.itemsBar->setVisible(true);
+    ensure(ui.gameUI);
+    ui.gameUI->setVisible(true);
+    for (auto& e : {ui.previewScreen, ui.msgScreen, leftThumbController, rightThumbController}) uiSprite->addChild(e);
+    leftThumbController->setVisible(true);
+    rightThumbController->setVisible(true);
+    for (auto& e : {ui.undoBuildBtn, ui.resetBuildBtn, ui.confirmBuildBtn1, ui.confirmBuildBtn2}) ensure(e);
+    if (!uiSprite->hasChild(ui.shopScreen.get())) {
+        uiSprite->addChild(ui.shopScreen);
+        ui.shopScreen->setVisible(false);
+    }
+    for (auto& e : {ui.winScreen, ui.loseScreen, ui.finalWinScreen}) addChild(e);
     showArrowCursor();
+    if (auto* hud = dynamic_cast<platform::DisplayObjectContainer*>(ui.gameUI.get())) {
+        for (const char* name : {"resetBtn", "closeBtn"}) {
+            if (auto button = hud->getChildByName(name)) {
+                hud->addChild(button);
+                button->setVisible(true);
+            }
+        }
+    }
     auto stage = stage_.lock();
     if (!stage) return;
     auto attach = [&](const char* type, void (VlorkMain::*handler)(const TouchEvent&)) {
@@ -418,8 +500,12 @@ void VlorkMain::endLevel(bool win) {
     if (levelEnded_) return;
     levelEnded_ = true;
     levelWon_ = win;
-    if (win) uiManager->showWinScreen();
-    else uiManager->showLoseScreen();
+    if (win) {
+        uiManager->showWinScreen();
+        giveBackNewBests();
+    } else {
+        uiManager->showLoseScreen();
+    }
 }
 
 void VlorkMain::clearLevel() {
@@ -454,12 +540,26 @@ void VlorkMain::clearLevel() {
         removeEventListener(frameListener_);
         frameListener_ = 0;
     }
+    if (defenseTimer_) {
+        defenseTimer_->stop();
+        defenseTimer_->removeEventListenersOfType(platform::TimerEvent::TIMER_COMPLETE);
+        defenseTimer_.reset();
+    }
     for (auto& record : runningTimers_) {
         if (!record.timer()) continue;
         record.timer()->stop();
         if (record.func() && record.timer()->hasListener(record.func())) record.timer()->removeEventListener(record.func());
     }
     runningTimers_.clear();
+    previewStops_.clear();
+    levelPreview_ = false;
+    platform::Tweener::killTweensOf(previewPoint_.get());
+
+    UiManager& ui = *uiManager;
+    ui.disableItemsBar();
+    ui.itemsBar->setVisible(false);
+    ui.gameUI->setVisible(false);
+    ui.shopScreen->setVisible(false);
     for (auto* bg : {&farBg, &midBg}) {
         if (!*bg) continue;
         (*bg)->removeChildren();
@@ -473,16 +573,77 @@ void VlorkMain::clearLevel() {
     }
     terrainSprite->removeChildren();
     terrainSpriteBitmap.reset();
+    for (auto& e : {ui.msgScreen, ui.previewScreen, ui.undoBuildBtn, ui.resetBuildBtn, ui.confirmBuildBtn1,
+                    ui.confirmBuildBtn2})
+        e->setVisible(false);
+    ui.hideInstructionsScreen();
+    ui.hideItemsBarInstructionsScreen();
     removeChild(gameContentSprite.get());
     buildContentLayers();
     gamePaused_ = false;
     isZooming = false;
     mouseDown_ = false;
-    uiManager->isReseting = false;
+    ui.isReseting = false;
     levelFrameTime_ = -1;
     levelScore_ = 0;
     levelNumGems_ = 0;
     crittersDefeated_ = 0;
+    // The mode flags carry into the next level, but a request the old level left pending, and
+    // its defence point, must not: the next level would start a build it does not have, or
+    // launch the old level's attack.
+    startBuildModeOnNextUpdate = false;
+    startDefenseModeOnNextUpdate = false;
+    currDefenseCheckPoint.reset();
+    levelBestsTakenOut_ = false;
+    levelWon_ = false;
+}
+
+bool VlorkMain::PreviewPoint::tweenGet(std::string_view p, double& v) const {
+    if (p == "x") v = x;
+    else if (p == "y") v = y;
+    else return false;
+    return true;
+}
+
+bool VlorkMain::PreviewPoint::tweenSet(std::string_view p, double v) {
+    if (p == "x") x = v;
+    else if (p == "y") y = v;
+    else return false;
+    return true;
+}
+
+void VlorkMain::startLevelPreview() {
+    const auto& stops = levelManager->currentLevel().previewCheckPoints;
+    if (!stops || stops->empty()) return;
+    previewStops_ = *stops;
+    previewStop_ = 0;
+    levelPreview_ = true;
+    previewPoint_->x = previewStops_.front()->pos().x;
+    previewPoint_->y = previewStops_.front()->pos().y;
+    previewArrive();
+}
+
+void VlorkMain::previewArrive() {
+    const PreviewCheckPointPtr stop = previewStops_[previewStop_];
+    if (stop->functionToRun()) stop->functionToRun()();
+    auto wait = std::make_shared<PauseTimer>(stop->showForTime() * 1000, 1);
+    const platform::ListenerId done =
+        wait->addEventListener(platform::TimerEvent::TIMER_COMPLETE, [this](Event&) { previewLeave(); });
+    wait->start();
+    registerRunningTimer(wait, done);
+}
+
+void VlorkMain::previewLeave() {
+    if (!levelPreview_) return;
+    if (++previewStop_ >= previewStops_.size()) {
+        levelPreview_ = false;
+        levelFrameTime_ = 0;
+        return;
+    }
+    const PreviewCheckPointPtr next = previewStops_[previewStop_];
+    tweenTo(previewPoint_, next->tweenTime(), {{"x", next->pos().x}, {"y", next->pos().y}}, [this] {
+        if (levelPreview_) previewArrive();
+    });
 }
 
 // ---------------------------------------------------------------- camera

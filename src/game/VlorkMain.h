@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/actor/Actor.h"
+#include "game/actor/checkpoint/PreviewCheckPoint.h"
 #include "game/costume/ReadyVectorAnimation.h"
 #include "game/costume/VlorkMC_VectorAnimations.h"
 #include "game/util/TimerAndListener.h"
@@ -16,6 +17,7 @@
 #include "platform/MovieClip.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "platform/Timer.h"
 #include "platform/Tween.h"
 
 namespace vlork {
@@ -109,6 +111,9 @@ public:
     void setLevelScore(int v) { levelScore_ = v; }
     int gemsNumTotal() const { return gemsNumTotal_; }
     int levelNumGems() const { return levelNumGems_; }
+    // Whether the running level's start took its best gems and best score out of the
+    // totals (a start that failed early did not); only then may leaving it put them back.
+    bool levelBestsTakenOut() const { return levelBestsTakenOut_; }
     int crittersDefeated() const { return crittersDefeated_; }
     void setCrittersDefeated(int v) { crittersDefeated_ = v; }
     int levelFrameTime() const { return levelFrameTime_; }
@@ -144,6 +149,11 @@ public:
     void initGameUi();
     void endLevel(bool win);
     void clearLevel();
+    void startLevelPreview();
+    // Where the preview tour's camera looks, in content pixels.
+    platform::Point previewPoint() const { return {previewPoint_->x, previewPoint_->y}; }
+    // The defence time limit of the level, armed at its start when the level has one.
+    const platform::TimerPtr& defenseTimer() const { return defenseTimer_; }
 
     // --- input ---
     void onMouseDownHandler(const platform::TouchEvent& e);
@@ -202,6 +212,11 @@ private:
     void buildContentLayers();
     void placeThumbStrips();
     void prepareLevel();
+    void buildTerrain();
+    void takeOutLevelBests(int levelNum);
+    void giveBackNewBests();
+    void previewArrive();
+    void previewLeave();
     void stepWorld();
     void updatePass(ActorList& list, bool checkpoints);
     void steerFromKeys();
@@ -219,6 +234,18 @@ private:
     std::vector<TimerAndListener> runningTimers_;
     std::shared_ptr<CameraValues> camera_ = std::make_shared<CameraValues>();
     platform::Point mainSpriteOffset_;
+
+    // The preview tour's camera point, tweened between the stops.
+    struct PreviewPoint : platform::Tweenable {
+        double x = 0, y = 0;
+        bool tweenGet(std::string_view p, double& v) const override;
+        bool tweenSet(std::string_view p, double v) override;
+    };
+    std::shared_ptr<PreviewPoint> previewPoint_ = std::make_shared<PreviewPoint>();
+    std::vector<PreviewCheckPointPtr> previewStops_;
+    std::size_t previewStop_ = 0;
+    platform::TimerPtr defenseTimer_;
+    bool levelBestsTakenOut_ = false;
 
     platform::ListenerId frameListener_ = 0;
     std::int32_t prevTime_ = 0;

@@ -222,10 +222,8 @@ void Graphics::drawCustom(std::function<void(cairo_t*)> draw, Rectangle bounds) 
 
 Rectangle Graphics::bounds() const { return hasBounds_ ? bounds_ : Rectangle{}; }
 
-namespace {
-
 // Replays the commands, painting them or, for hit tests, testing the point against them.
-struct Replay {
+struct Graphics::Replay {
     Replay(cairo_t* c, const ColorTransform& t, bool paint) : cr(c), ct(t), painting(paint) {}
     cairo_t* cr;
     const ColorTransform& ct;
@@ -287,24 +285,23 @@ struct Replay {
     }
 };
 
-}  // namespace
-
-void Graphics::render(cairo_t* cr, const ColorTransform& ct) const {
-    cairo_save(cr);
-    Replay r{cr, ct, true};
-    cairo_new_path(cr);
+void Graphics::replay(Replay& r) const {
+    cairo_t* cr = r.cr;
+    const bool painting = r.painting;
     for (const Command& c : ops_) {
+        if (r.hit) break;
         switch (c.op) {
             case Op::BeginFill:
                 r.flush();
                 r.fill = Replay::FillKind::Solid;
-                tinted(ct, c.rgb, c.v[0], r.fillColour);
+                tinted(r.ct, c.rgb, c.v[0], r.fillColour);
                 break;
             case Op::BeginGradient:
                 r.flush();
-                if (r.fillPattern) cairo_pattern_destroy(r.fillPattern);
-                r.fillPattern = makePattern(gradients_[c.index], ct);
-                r.fill = Replay::FillKind::Gradient;
+                if (r.fillPattern) cairo_pattern_destroy(r.fillPattern), r.fillPattern = nullptr;
+                // Hit tests only need to know that there is a fill.
+                if (painting) r.fillPattern = makePattern(gradients_[c.index], r.ct);
+                r.fill = painting ? Replay::FillKind::Gradient : Replay::FillKind::Solid;
                 break;
             case Op::EndFill:
                 r.flush();
@@ -314,15 +311,15 @@ void Graphics::render(cairo_t* cr, const ColorTransform& ct) const {
                 r.flush();
                 r.lineWidth = c.v[0];
                 if (r.linePattern) cairo_pattern_destroy(r.linePattern), r.linePattern = nullptr;
-                tinted(ct, c.rgb, c.v[1], r.lineColour);
+                tinted(r.ct, c.rgb, c.v[1], r.lineColour);
                 r.cap = c.v[2] == 0 ? CAIRO_LINE_CAP_ROUND : c.v[2] == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_SQUARE;
                 r.join = c.v[3] == 0 ? CAIRO_LINE_JOIN_ROUND : c.v[3] == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_BEVEL;
                 break;
             case Op::LineGradient:
                 r.flush();
                 r.lineWidth = c.v[0];
-                if (r.linePattern) cairo_pattern_destroy(r.linePattern);
-                r.linePattern = makePattern(gradients_[c.index], ct);
+                if (r.linePattern) cairo_pattern_destroy(r.linePattern), r.linePattern = nullptr;
+                if (painting) r.linePattern = makePattern(gradients_[c.index], r.ct);
                 break;
             case Op::NoLine:
                 r.flush();
@@ -344,14 +341,25 @@ void Graphics::render(cairo_t* cr, const ColorTransform& ct) const {
             case Op::Close: cairo_close_path(cr); break;
             case Op::Custom:
                 r.flush();
-                cairo_save(cr);
-                customs_[c.index](cr);
-                cairo_restore(cr);
-                cairo_new_path(cr);
+                if (painting) {
+                    cairo_save(cr);
+                    customs_[c.index](cr);
+                    cairo_restore(cr);
+                    cairo_new_path(cr);
+                } else {
+                    r.hit = true;  // custom drawings count by the drawing's bounds
+                }
                 break;
         }
     }
     r.flush();
+}
+
+void Graphics::render(cairo_t* cr, const ColorTransform& ct) const {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    Replay r{cr, ct, true};
+    replay(r);
     cairo_restore(cr);
 }
 
@@ -360,51 +368,13 @@ bool Graphics::hitTest(double x, double y) const {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);
     ColorTransform id;
-    Replay r{cr, id, false};
-    r.hx = x, r.hy = y;
-    for (const Command& c : ops_) {
-        if (r.hit) break;
-        switch (c.op) {
-            case Op::BeginFill:
-            case Op::BeginGradient:
-                r.flush();
-                r.fill = Replay::FillKind::Solid;
-                break;
-            case Op::EndFill:
-                r.flush();
-                r.fill = Replay::FillKind::None;
-                break;
-            case Op::LineStyle:
-            case Op::LineGradient:
-                r.flush();
-                r.lineWidth = c.v[0];
-                break;
-            case Op::NoLine:
-                r.flush();
-                r.lineWidth = 0;
-                break;
-            case Op::MoveTo: cairo_move_to(cr, c.v[0], c.v[1]); break;
-            case Op::LineTo: cairo_line_to(cr, c.v[0], c.v[1]); break;
-            case Op::CurveTo: {
-                double x0, y0;
-                if (!cairo_has_current_point(cr)) cairo_move_to(cr, c.v[0], c.v[1]);
-                cairo_get_current_point(cr, &x0, &y0);
-                double c1x = x0 + 2.0 / 3.0 * (c.v[0] - x0), c1y = y0 + 2.0 / 3.0 * (c.v[1] - y0);
-                double c2x = c.v[2] + 2.0 / 3.0 * (c.v[0] - c.v[2]), c2y = c.v[3] + 2.0 / 3.0 * (c.v[1] - c.v[3]);
-                cairo_curve_to(cr, c1x, c1y, c2x, c2y, c.v[2], c.v[3]);
-                break;
-            }
-            case Op::CubicTo: cairo_curve_to(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]); break;
-            case Op::Close: cairo_close_path(cr); break;
-            case Op::Custom:
-                // Custom drawings count by their bounds.
-                r.flush();
-                r.hit = true;
-                break;
-        }
+    bool hit = false;
+    {
+        Replay r{cr, id, false};
+        r.hx = x, r.hy = y;
+        replay(r);
+        hit = r.hit;
     }
-    r.flush();
-    bool hit = r.hit;
     cairo_destroy(cr);
     cairo_surface_destroy(s);
     return hit;

@@ -67,6 +67,9 @@ public:
     std::uint64_t version() const { return version_; }
 
 private:
+    struct Replay;
+    void replay(Replay& r) const;
+
     enum class Op : std::uint8_t { BeginFill, BeginGradient, EndFill, LineStyle, LineGradient, NoLine,
                                    MoveTo, LineTo, CurveTo, CubicTo, Close, Custom };
     struct Command {

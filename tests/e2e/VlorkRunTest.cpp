@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "game/actor/terrain/TerrainInfo.h"
+#include "world/WorldStandIns.h"
 
 namespace fs = std::filesystem;
 
@@ -175,6 +179,9 @@ TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
         {"--frames 10 --screenshot 11:card.png", "--screenshot: frame 11 comes after the last frame, 10"},
         {"--headless=yes", "--headless takes no value"},
         {"--report=", "--report needs a value"},
+        {"--level 26", "--level: '26' is not a level from 1 to 25"},
+        {"--level 0", "--level: '0' is not a level from 1 to 25"},
+        {"--level one", "--level: 'one' is not a level from 1 to 25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -201,4 +208,42 @@ TEST_F(VlorkRun, TheWindowRunsTheSameWayOnTheDummyDriver) {
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["frames"], 3);
     EXPECT_EQ(readPng(file("w.png")).width, 1024);
+}
+
+// The game itself, started on level 1 as if it had been chosen on the level map.
+TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
+    Outcome r = headless("--level 1 --frames 80 --report r.json --trace t.jsonl --screenshot 80:l1.png");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json report = json("r.json");
+    ASSERT_TRUE(report["level"].is_object()) << report.dump();
+    EXPECT_EQ(report["level"]["number"], 1);
+    EXPECT_EQ(report["level"]["frameTime"], 79);  // the level starts on the first frame
+    ASSERT_TRUE(report["hero"].is_object());
+    EXPECT_EQ(report["hero"]["x"], 510);
+    EXPECT_EQ(report["totals"]["gems"], 7);
+    const std::vector<std::array<double, 3>> checkpoints = {{3, 518, 416}, {3, 882, 490}, {123467, 1234, 410},
+                                                            {1, 1442, 419}};
+    ASSERT_EQ(report["checkpoints"].size(), checkpoints.size());
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        EXPECT_EQ(report["checkpoints"][i]["kind"], checkpoints[i][0]);
+        EXPECT_EQ(report["checkpoints"][i]["x"], checkpoints[i][1]);
+        EXPECT_EQ(report["checkpoints"][i]["y"], checkpoints[i][2]);
+    }
+    std::ifstream trace(file("t.jsonl"));
+    std::string first;
+    std::getline(trace, first);
+    EXPECT_EQ(nlohmann::json::parse(first)["screen"], "level");
+    EXPECT_EQ(readPng(file("l1.png")).width, 1024);
+}
+
+TEST_F(VlorkRun, TheHeroStandsOnTheTerrainAtTheStartOfLevelOne) {
+    if (!world_test::realTableHas(vlork::TerrainInfo::TERRAIN_1))
+        GTEST_SKIP() << "the outline of level 1's terrain is not in the body-shape table yet";
+    Outcome r = headless("--level 1 --frames 80 --report r.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json report = json("r.json");
+    EXPECT_EQ(report["screen"], "level");
+    EXPECT_EQ(report["level"]["ended"], false);
+    EXPECT_NEAR(report["hero"]["y"].get<double>(), 424, 30);
+    EXPECT_EQ(report["hero"]["state"], "normal");
 }

@@ -97,8 +97,9 @@ std::vector<std::string> g_log;
 
 class Probe : public CheckPoint {
 public:
-    Probe(std::string name, std::function<void()> onUpdate = {})
-        : CheckPoint(nullptr, nullptr, nullptr, TYPE_CHECK_POINT), name_(std::move(name)), onUpdate_(std::move(onUpdate)) {}
+    // Of no kind it has neither body nor art; a trigger probe has its sensor.
+    Probe(VlorkMain& game, std::string name, std::function<void()> onUpdate = {}, int kind = 0)
+        : CheckPoint(game, 0, 0, kind), name_(std::move(name)), onUpdate_(std::move(onUpdate)) {}
     void updateMore() override {
         g_log.push_back(name_);
         if (onUpdate_) onUpdate_();
@@ -110,8 +111,10 @@ private:
     std::function<void()> onUpdate_;
 };
 
-ActorPtr probe(std::string name, std::function<void()> onUpdate = {}) {
-    return Actor::create<Probe>(std::move(name), std::move(onUpdate));
+VlorkMain* g_game = nullptr;
+
+ActorPtr probe(std::string name, std::function<void()> onUpdate = {}, int kind = 0) {
+    return Actor::create<Probe>(*g_game, std::move(name), std::move(onUpdate), kind);
 }
 
 }  // namespace
@@ -119,12 +122,15 @@ ActorPtr probe(std::string name, std::function<void()> onUpdate = {}) {
 TEST_F(FrameLoopTest, PassesRunInOrderAndRemoveAnActorRightAfterItsOwnUpdate) {
     g_log.clear();
     auto& game = h.game();
+    g_game = &game;
     ActorPtr late = probe("late");
     game.actors = {probe("a1", [&] { game.addActor(late); }), probe("a2"), probe("a3")};
     game.actors[1]->toBeRemovedOnUpdate = true;
-    auto cp = std::static_pointer_cast<CheckPoint>(probe("c1"));
-    cp->triggerFunctionOnNextUpdate = true;
-    cp->triggerFunction = [] { g_log.push_back("trigger"); };
+    auto cp = std::static_pointer_cast<CheckPoint>(probe("c1", {}, CheckPoint::TYPE_TRIGGER));
+    // A trigger that is not used up asks for its function on every frame after a touch.
+    cp->setConsumedOnContact(false);
+    cp->onContactBegin();
+    cp->setTriggerFunction([] { g_log.push_back("trigger"); });
     game.checkPointActors->push_back(cp);
     game.enemyActors = {probe("e1")};
     game.itemActors = {probe("i1")};

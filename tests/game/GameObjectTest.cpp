@@ -54,8 +54,11 @@ TEST(GameObject, ALevelStartStacksTheInterfaceAndAClearingRenewsTheContent) {
     auto& game = h.game();
     EXPECT_FALSE(game.handMode());
     EXPECT_TRUE(game.frameLoopAttached());
-    EXPECT_EQ(game.getChildAt(game.numChildren() - 1), game.uiSprite);
-    EXPECT_EQ(game.uiSprite->getChildAt(game.uiSprite->numChildren() - 1), game.rightThumbController);
+    // The interface layer lies under the win, lose and final win screens.
+    EXPECT_EQ(game.getChildAt(game.numChildren() - 4), game.uiSprite);
+    EXPECT_EQ(game.getChildAt(game.numChildren() - 1), game.uiManager->finalWinScreen);
+    EXPECT_GT(game.uiSprite->getChildIndex(game.rightThumbController.get()),
+              game.uiSprite->getChildIndex(game.leftThumbController.get()));
     ASSERT_NE(game.terrainSpriteBitmap, nullptr);
     EXPECT_EQ(game.terrainSpriteBitmap->bitmapData()->width(), 4000);
     EXPECT_NE(game.vlork(), nullptr);

@@ -9,6 +9,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/ui/ClipWiring.h"
 #include "game/ui/screen/LevelMapScreen.h"
+#include "game/manager/LevelStats.h"
 #include "platform/Assets.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
@@ -172,15 +173,18 @@ void UiManager::wireElements() {
             });
     }
 
-    auto previewButton = [this](const DisplayObjectPtr& button) {
-        trackPointerOver(button);
-        // The preview tour is dormant: no level has stops. Either answer lets the hero go.
-        button->addEventListener(MouseEvent::CLICK, [this](Event&) {
-            previewScreen->setVisible(false);
-            main_.vlorkLocked = false;
-        });
+    // The preview tour is dormant (no level has stops); either answer lets the hero go.
+    auto previewButton = [this](bool tour) {
+        return [this, tour](const DisplayObjectPtr& button) {
+            trackPointerOver(button);
+            button->addEventListener(MouseEvent::CLICK, [this, tour](Event&) {
+                if (tour) main_.startLevelPreview();
+                main_.vlorkLocked = false;
+                previewScreen->setVisible(false);
+            });
+        };
     };
-    wiring(previewScreen).await("yesBtn", previewButton).await("noBtn", previewButton).finish([this] {
+    wiring(previewScreen).await("yesBtn", previewButton(true)).await("noBtn", previewButton(false)).finish([this] {
         previewScreen->setVisible(false);
     });
 
@@ -295,7 +299,8 @@ void UiManager::doLevelMap(const std::vector<std::int32_t>& unlock) {
 void UiManager::doLevel(int levelNum) {
     levelStartPending_ = false;
     clearScreens();
-    for (auto& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2, msgScreen, previewScreen})
+    for (auto& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2, msgScreen, previewScreen,
+                    winScreen, loseScreen})
         e->setVisible(false);
     main_.startLevel(levelNum);
     main_.initGameUi();
@@ -317,8 +322,11 @@ void UiManager::showLoadingPrompt() { main_.addChild(loadingPrompt); }
 void UiManager::hideLoadingPrompt() { takeOff(loadingPrompt); }
 
 void UiManager::correctTotalsOnLeave() {
-    // The level's best results are not kept yet: what the start took out is nothing.
-    const int bestGems = 0, bestScore = 0;
+    // A start that failed early took nothing out; then there is nothing to give back.
+    if (!main_.levelBestsTakenOut()) return;
+    const LevelStats* best = main_.levelManager->lastLevelStats();
+    const int bestGems = best ? best->bestNumGems() : 0;
+    const int bestScore = best ? best->bestScore() : 0;
     main_.consumeGems(main_.levelNumGems());
     main_.awardGems(bestGems);
     main_.setScore(main_.score() - main_.levelScore());
@@ -329,7 +337,7 @@ void UiManager::runEndLevelTrigger() {
     if (auto trigger = main_.levelManager->currentLevel().endLevelTrigger) trigger();
 }
 
-bool UiManager::onLastLevel() const { return main_.levelManager->levelNum() == LevelMapScreen::NUM_LEVELS; }
+bool UiManager::onLastLevel() const { return main_.levelManager->isOnLastLevel(); }
 
 void UiManager::stopSpotLight() {
     if (auto* spot = clipOf(findChild(*loseScreen, "spotLightAnimMC"))) spot->gotoAndStop(1);
@@ -507,10 +515,61 @@ void UiManager::updatePlayerHP(double fraction) {
     if (auto bar = findChild(*gameUI, "hpBarMC")) bar->setScaleX(fraction);
 }
 
+void UiManager::prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear) {
+    if (clear) itemsInBar_.clear();
+    itemsInBar_.insert(itemsInBar_.end(), items.begin(), items.end());
+}
+
+void UiManager::enableItemsBar() { itemsBarEnabled_ = true; }
+
 void UiManager::disableItemsBar() {
+    itemsBarEnabled_ = false;
     if (main_.vlork()) main_.vlork()->activate();
 }
 
+void UiManager::showMessage(platform::Point position, const std::string& text, double ms) {
+    if (messageTimer_) {
+        messageTimer_->stop();
+        messageTimer_->removeEventListener(messageDone_);
+        messageTimer_.reset();
+    }
+    message_ = text;
+    if (auto* tf = dynamic_cast<platform::TextField*>(findChild(*msgScreen, "msgTF").get())) tf->setText(text);
+    msgScreen->setPosition(position.x, position.y);
+    msgScreen->setVisible(true);
+    if (ms == 0) return;
+    messageTimer_ = std::make_shared<PauseTimer>(ms, 1);
+    messageDone_ = messageTimer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE, [this](Event&) {
+        if (messageTimer_) messageTimer_->removeEventListener(messageDone_);
+        messageTimer_.reset();
+        hideMessage();
+    });
+    messageTimer_->start();
+    main_.registerRunningTimer(messageTimer_, messageDone_);
+}
+
 void UiManager::hideMessage() { msgScreen->setVisible(false); }
+
+void UiManager::showOverlay(const DisplayObjectPtr& overlay, bool& flag) {
+    overlay->setVisible(true);
+    if (!main_.uiSprite->hasChild(overlay.get())) {
+        main_.uiSprite->addChild(overlay);
+        flag = true;
+    }
+}
+
+void UiManager::hideOverlay(const DisplayObjectPtr& overlay, bool& flag) {
+    if (main_.uiSprite->hasChild(overlay.get())) main_.uiSprite->removeChild(overlay);
+    flag = false;
+}
+
+void UiManager::showInstructionsScreen() { showOverlay(uiInstructionsScreen, showsInstructionsScreen); }
+void UiManager::hideInstructionsScreen() { hideOverlay(uiInstructionsScreen, showsInstructionsScreen); }
+void UiManager::showItemsBarInstructionsScreen() {
+    showOverlay(itemsBarInstructionsScreen, showsItemsBarInstructionsScreen);
+}
+void UiManager::hideItemsBarInstructionsScreen() {
+    hideOverlay(itemsBarInstructionsScreen, showsItemsBarInstructionsScreen);
+}
 
 }  // namespace vlork

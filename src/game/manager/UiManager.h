@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actor/item/ItemInfo.h"
 #include "game/util/PauseTimer.h"
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
@@ -80,12 +81,21 @@ public:
     void updatePlayerHP(double fraction);
     void updateScore(int score) { scoreShown_ = score; }
     void updateGemsCounter() {}
-    void prepItemsBar() {}
+    // Empties the bar when asked, then offers the items in order.
+    void prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear = true);
+    void enableItemsBar();
     void disableItemsBar();
     void assesShopScreenItemsState() {}
-    void hideMessage();
     // Centres the logo, the main screen and the map on a new screen size.
     void centreScreens();
+
+    // The message box: with ms 0 the message stays until it is hidden.
+    void showMessage(platform::Point position, const std::string& text, double ms = 0);
+    void hideMessage();
+    void showInstructionsScreen();
+    void hideInstructionsScreen();
+    void showItemsBarInstructionsScreen();
+    void hideItemsBarInstructionsScreen();
 
     // --- the elements, made once at construction ---
     platform::MovieClipPtr logoScreen;
@@ -100,6 +110,9 @@ public:
     bool showsItemsBarInstructionsScreen = false;
     double playerHpShown() const { return playerHpShown_; }
     int scoreShown() const { return scoreShown_; }
+    const std::string& messageShown() const { return message_; }
+    const std::vector<ItemInfoPtr>& itemsInBar() const { return itemsInBar_; }
+    bool itemsBarEnabled() const { return itemsBarEnabled_; }
 
     VlorkMain& game() { return main_; }
 
@@ -111,6 +124,8 @@ private:
     void onLogoFrame();
     void endLogo();
     void holdHero();
+    void showOverlay(const platform::DisplayObjectPtr& overlay, bool& flag);
+    void hideOverlay(const platform::DisplayObjectPtr& overlay, bool& flag);
     void runEndLevelTrigger();
     bool onLastLevel() const;
     void stopSpotLight();
@@ -129,6 +144,11 @@ private:
     platform::TimerPtr nextLevelTimer_;
     platform::TimerPtr restartTimer_;
     bool levelStartPending_ = false;
+    std::string message_;
+    PauseTimerPtr messageTimer_;
+    platform::ListenerId messageDone_ = 0;
+    std::vector<ItemInfoPtr> itemsInBar_;
+    bool itemsBarEnabled_ = true;
     double playerHpShown_ = 1;
     int scoreShown_ = 0;
 };

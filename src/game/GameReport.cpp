@@ -1,0 +1,68 @@
+#include "game/GameReport.h"
+
+#include "game/VlorkMain.h"
+#include "game/actor/VlorkActor.h"
+#include "game/actor/checkpoint/CheckPoint.h"
+#include "game/manager/LevelManager.h"
+#include "game/manager/UiManager.h"
+
+namespace vlork {
+
+namespace {
+
+const char* heroState(const VlorkActor& hero) {
+    if (hero.knockedOut()) {
+        const auto* look = hero.vlorkCostume();
+        const bool frozen = look && look->currFrameId() == VlorkMC_VectorAnimations::ICE_CUBED_ANIM_FRAME;
+        return frozen ? "frozen" : "knockedOut";
+    }
+    return hero.stunned() ? "stunned" : "normal";
+}
+
+}  // namespace
+
+nlohmann::json GameReport::screen(const VlorkMain& main) {
+    std::string name = main.uiManager->screen();
+    if (name.empty()) return nullptr;
+    return name;
+}
+
+nlohmann::json GameReport::level(const VlorkMain& main) {
+    if (!main.frameLoopAttached()) return nullptr;
+    return {{"number", main.levelManager->levelNum()},
+            {"ended", main.levelEnded()},
+            {"won", main.levelWon()},
+            {"frameTime", main.levelFrameTime()}};
+}
+
+nlohmann::json GameReport::hero(const VlorkMain& main) {
+    const auto& hero = main.vlork();
+    if (!hero || hero->isDestroyed()) return nullptr;
+    return {{"x", hero->costumeX()}, {"y", hero->costumeY()}, {"hp", hero->hp()}, {"state", heroState(*hero)}};
+}
+
+nlohmann::json GameReport::report(const VlorkMain& main) {
+    nlohmann::json checkpoints = nlohmann::json::array();
+    for (const auto& actor : *main.checkPointActors) {
+        const auto* cp = dynamic_cast<const CheckPoint*>(actor.get());
+        if (!cp) continue;
+        checkpoints.push_back({{"kind", cp->kind()}, {"x", cp->centre().x}, {"y", cp->centre().y}});
+    }
+    return {{"screen", screen(main)},
+            {"level", level(main)},
+            {"hero", hero(main)},
+            {"totals",
+             {{"score", main.score()},
+              {"levelScore", main.levelScore()},
+              {"gems", main.gemsNumTotal()},
+              {"levelGems", main.levelNumGems()},
+              {"crittersDefeated", main.crittersDefeated()}}},
+            {"checkpoints", std::move(checkpoints)},
+            {"levelStates", main.uiManager->levelStates()}};
+}
+
+nlohmann::json GameReport::trace(const VlorkMain& main) {
+    return {{"screen", screen(main)}, {"hero", hero(main)}};
+}
+
+}  // namespace vlork

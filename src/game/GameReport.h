@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace vlork {
+
+class VlorkMain;
+
+// The game's part of the headless report and trace: what a script needs to follow a run.
+class GameReport {
+public:
+    // "screen"; "level" (number, ended, won, frameTime), null outside a level; "hero" (x, y
+    // in content pixels of its costume, hp, state: normal, stunned, knockedOut or frozen),
+    // null without one; "totals"; "checkpoints" (the live list: kind and sensor centre);
+    // "levelStates" (the level map's, as its selectors stand now).
+    static nlohmann::json report(const VlorkMain& main);
+    // "screen" and "hero", as in the report.
+    static nlohmann::json trace(const VlorkMain& main);
+    // The screen on top (see UiManager::screen); null when nothing shows.
+    static nlohmann::json screen(const VlorkMain& main);
+
+private:
+    static nlohmann::json level(const VlorkMain& main);
+    static nlohmann::json hero(const VlorkMain& main);
+};
+
+}  // namespace vlork

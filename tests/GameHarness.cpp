@@ -93,20 +93,7 @@ void GameHarness::registerStandInArt(bool replace) {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-void GameHarness::registerSounds(platform::SoundMixer& mixer) {
-    audio::registerAllSounds(mixer);
-    // Short silent stand-ins for the sounds not synthesised yet, so that plays are logged.
-    for (const char* name : {"VlorkJump1SFX", "VlorkJump2SFX", "VlorkJump3SFX", "VlorkHit1SFX", "VlorkHit2SFX",
-                             "VlorkJumpLandSFX", "VlorkKnockOutSFX", "VlorkHardHitSFX", "WaterSplashSFX",
-                             "VlorkWalkSFX", "LogoTwinkle"}) {
-        if (mixer.hasSound(name)) continue;
-        mixer.registerSound(name, [] {
-            platform::PcmBuffer pcm;
-            pcm.samples.assign(platform::PcmBuffer::SAMPLE_RATE / 10, 0);
-            return pcm;
-        });
-    }
-}
+void GameHarness::registerSounds(platform::SoundMixer& mixer) { audio::registerAllSounds(mixer); }
 
 GameHarness::GameHarness(Options opts) : options(opts) {
     art::registerAllArt();

@@ -247,3 +247,33 @@ TEST_F(VlorkRun, TheHeroStandsOnTheTerrainAtTheStartOfLevelOne) {
     EXPECT_NEAR(report["hero"]["y"].get<double>(), 424, 30);
     EXPECT_EQ(report["hero"]["state"], "normal");
 }
+
+// From a fresh data directory through the menus into level 1 and back, by clicks on the
+// named controls.
+TEST_F(VlorkRun, TheMenusLeadIntoLevelOneAndItsHudLeadsBack) {
+    write("in.txt",
+          "126 click mainScreen/startBtn\n"
+          "128 click levelMapScreen/levelsCont/level2\n"
+          "130 click levelMapScreen/levelsCont/level1\n"
+          "170 click gameUI/resetBtn\n"
+          "190 click gameUI/closeBtn\n");
+    Outcome r = headless("--frames 200 --input in.txt --report r.json --trace t.jsonl");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json report = json("r.json");
+    EXPECT_EQ(report["errors"], nlohmann::json::array());
+    EXPECT_EQ(report["screen"], "map");
+    std::vector<int> fresh(25, 2);
+    fresh[0] = 1;
+    EXPECT_EQ(report["levelStates"], nlohmann::json(fresh));
+
+    // The screen of each frame, each change once.
+    std::ifstream trace(file("t.jsonl"));
+    std::vector<std::pair<int, std::string>> changes;
+    for (std::string line; std::getline(trace, line);) {
+        auto j = nlohmann::json::parse(line);
+        if (changes.empty() || changes.back().second != j["screen"]) changes.emplace_back(j["frame"], j["screen"]);
+    }
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "logo"}, {120, "main"}, {126, "map"}, {130, "loading"}, {150, "level"}, {190, "map"}};
+    EXPECT_EQ(changes, expected);
+}

@@ -19,9 +19,9 @@ double backgroundShare(const platform::BitmapData& frame) {
 
 }  // namespace
 
-// The pictures go to the build folder for a look by eye; the test checks that each screen
-// fills the screen at 1024 x 768.
-TEST_F(FlowTest, TheLogoMainScreenMapAndLoadingPromptFillTheScreen) {
+// The pictures go to the build folder for a look by eye; the test checks that each
+// full-screen screen fills the screen at 1024 x 768.
+TEST_F(FlowTest, TheScreensOfTheFlowFillTheScreenAndArePicturedForALook) {
     const std::filesystem::path dir = std::filesystem::path(VLORK_BINARY_DIR) / "flow-screens";
     std::filesystem::create_directories(dir);
     auto shoot = [&](const std::string& name) {
@@ -29,7 +29,9 @@ TEST_F(FlowTest, TheLogoMainScreenMapAndLoadingPromptFillTheScreen) {
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->width(), 1024);
         EXPECT_EQ(frame->height(), 768);
-        EXPECT_LT(backgroundShare(*frame), 0.01) << name;
+        if (ui().screen() != "win") {
+            EXPECT_LT(backgroundShare(*frame), 0.01) << name;
+        }
         EXPECT_TRUE(h.saveScreenshot((dir / (name + ".png")).string()));
     };
     h.frames(100);
@@ -41,4 +43,17 @@ TEST_F(FlowTest, TheLogoMainScreenMapAndLoadingPromptFillTheScreen) {
     ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level1"));
     h.frames(4);
     shoot("loading");
+    runMs(500);
+    h.game().endLevel(true);
+    shoot("win");
+    ASSERT_TRUE(h.click("winScreen/closeBtn"));
+    ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level1"));
+    runMs(500);
+    h.game().endLevel(false);
+    shoot("lose");
+    ui().showFinalWinScreen();
+    runMs(2000);
+    shoot("finalWin");
+    ui().showDedicationScreen();
+    shoot("dedication");
 }

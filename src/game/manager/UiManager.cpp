@@ -6,10 +6,10 @@
 #include "game/VlorkMain.h"
 #include "game/actor/VlorkActor.h"
 #include "game/manager/LevelManager.h"
+#include "game/manager/LevelStats.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/ClipWiring.h"
 #include "game/ui/screen/LevelMapScreen.h"
-#include "game/manager/LevelStats.h"
 #include "platform/Assets.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
@@ -39,12 +39,13 @@ platform::MovieClip* clipOf(const DisplayObjectPtr& o) { return dynamic_cast<pla
 // The logo lasts at least its 120 frames: art that is missing, not a clip, or too short is
 // held in a blank clip of that length.
 platform::MovieClipPtr logoClip() {
+    constexpr int frames = UiManager::LOGO_FRAMES;
     DisplayObjectPtr art = platform::createAsset("LogoScreen");
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(art);
-    if (clip && clip->totalFrames() >= UiManager::LOGO_FRAMES) return clip;
-    if (art) std::fprintf(stderr, "vlork: the logo art is shorter than %d frames; it is held that long\n", UiManager::LOGO_FRAMES);
+    if (clip && clip->totalFrames() >= frames) return clip;
+    if (art) std::fprintf(stderr, "vlork: the logo art is shorter than %d frames; it is held so long\n", frames);
     auto holder = std::make_shared<platform::MovieClip>();
-    holder->setTotalFrames(UiManager::LOGO_FRAMES);
+    holder->setTotalFrames(frames);
     if (art) holder->addChild(art);
     return holder;
 }
@@ -236,7 +237,8 @@ void UiManager::wireElements() {
     wiring(finalWinScreen).finish([this] { finalWinScreen->setVisible(false); });
 
     auto cache = [](const DisplayObjectPtr& child) { child->setCacheAsBitmap(true); };
-    wiring(loadingPrompt).await("swirlMC", cache).await("loadingTextMC", cache).awaitCondition(sizeKnown).finish([this] {
+    auto& prompt = wiring(loadingPrompt).await("swirlMC", cache).await("loadingTextMC", cache);
+    prompt.awaitCondition(sizeKnown).finish([this] {
         loadingPrompt->setPosition(main_.realStageHalfWidth, main_.realStageHalfHeight);
         std::weak_ptr<platform::DisplayObject> swirl = findChild(*loadingPrompt, "swirlMC");
         swirlListener_ = loadingPrompt->addEventListener(Event::ENTER_FRAME, [swirl](Event&) {

@@ -50,7 +50,8 @@ void LevelMapScreen::initLevelSelectors() {
         selector->setName(name);
         selector->setUnlockIndexes(unlockIndexesOf(n));
         LevelSelector* raw = selector.get();
-        selector->addEventListener(platform::MouseEvent::CLICK, [this, raw](platform::Event&) { onSelectorClick(*raw); });
+        selector->addEventListener(platform::MouseEvent::CLICK,
+                                   [this, raw](platform::Event&) { onSelectorClick(*raw); });
         selector->setButtonMode(true);
         levelsCont->addChild(selector);
         levelMC_Vec_.push_back(std::move(selector));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FlowFixture.h"
+#include "art/ArtLibrary.h"
 #include "game/manager/LevelManager.h"
 #include "game/ui/ClipWiring.h"
 #include "platform/Assets.h"
@@ -190,4 +191,33 @@ TEST_F(FlowTest, TheLoadingPromptStandsAtTheScreenCentreAndItsSwirlTurnsEveryFra
     h.frames(10);
     EXPECT_NEAR(swirl->rotation() - before, 10, 1e-9);
     EXPECT_EQ(prompt.parent(), nullptr);
+}
+
+TEST(FlowScreenSize, TheMapWaitsForTheScreenSizeBeforeItIsBuiltAndScaled) {
+    art::registerAllArt();
+    flowstandin::registerScreenArt();
+    platform::VirtualClock clock;
+    platform::Runtime runtime{clock};
+    GameHarness::registerSounds(runtime.sound());
+    auto game = vlork::VlorkMain::create(*runtime.stage());
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(platform::Runtime::FRAME_MS);
+            runtime.runFrame();
+        }
+    };
+    frames(5);
+    auto& map = *game->uiManager->levelMapScreen;
+    EXPECT_TRUE(map.levelMC_Vec().empty()) << "nothing is built for a screen of no size";
+    EXPECT_NEAR(map.scaleX(), 1, 1e-9);
+
+    platform::InputEvent size{platform::InputEvent::Kind::Resize};
+    size.width = 1024;
+    size.height = 768;
+    runtime.postInput(size);
+    frames(1);
+    EXPECT_EQ(map.levelMC_Vec().size(), 25u);
+    EXPECT_NEAR(map.scaleX(), 1.28, 1e-9);
+    EXPECT_NEAR(map.y(), 0, 1e-9);
+    runtime.stage()->removeChild(game);
 }

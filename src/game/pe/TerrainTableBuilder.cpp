@@ -456,7 +456,7 @@ Census censusOf(const std::vector<BuiltEntry>& entries) {
 
 namespace {
 
-constexpr unsigned TRIALS = 48;
+constexpr unsigned TRIALS = 400;
 
 // Every partition of the record's outlines into exactly `target` polygons that the trials
 // find, one per census (the census is all the table-wide balance looks at).
@@ -504,6 +504,90 @@ int distance(const Census& a, const Census& b) {
     int d = 0;
     for (int i = 0; i < 6; ++i) d += std::abs(a[i] - b[i]);
     return d;
+}
+
+bool polyIsClearlyConvex(const Poly& p) {
+    std::vector<IP> v;
+    for (auto& q : p) v.push_back(toIP(q));
+    Piece all(v.size());
+    std::iota(all.begin(), all.end(), 0);
+    return area2(v) > 0 && pieceIsConvex(v, all);
+}
+
+// Moves the table-wide census towards the target without changing any record's polygon
+// count or any outline: two polygons of a record that share an edge are joined and split
+// again along another diagonal, which trades vertices between them.
+void balanceByFlips(std::vector<std::vector<Poly>*>& records, Census& total, const Census& target) {
+    using Key = std::array<std::int64_t, 4>;
+    auto key = [](const Pt& a, const Pt& b) {
+        IP ia = toIP(a), ib = toIP(b);
+        return Key{ia.x, ia.y, ib.x, ib.y};
+    };
+    Rng rng(20260101);
+    int current = distance(total, target);
+    std::size_t totalPolys = 0;
+    for (auto* r : records) totalPolys += r->size();
+    const int MAX_TRIES = 60000;
+    for (int t = 0; t < MAX_TRIES && current > 0; ++t) {
+        // A random polygon, a random edge of it, and its neighbour across that edge.
+        std::size_t pick = rng.below(totalPolys), ri = 0;
+        while (pick >= records[ri]->size()) pick -= records[ri++]->size();
+        std::vector<Poly>& rec = *records[ri];
+        Poly& a = rec[pick];
+        std::size_t e = rng.below(a.size());
+        Pt x = a[e], y = a[(e + 1) % a.size()];
+        Key back = key(y, x);
+        std::size_t other = rec.size();
+        for (std::size_t k = 0; k < rec.size() && other == rec.size(); ++k) {
+            if (k == pick) continue;
+            for (std::size_t m = 0; m < rec[k].size(); ++m)
+                if (key(rec[k][m], rec[k][(m + 1) % rec[k].size()]) == back) {
+                    other = k;
+                    break;
+                }
+        }
+        if (other == rec.size()) continue;
+        Poly& b = rec[other];
+        // Join: a from y round to x, then b from x round to y, without repeating x and y.
+        Poly u;
+        for (std::size_t k = 0; k < a.size(); ++k) u.push_back(a[(e + 1 + k) % a.size()]);  // y .. x
+        std::size_t bx = 0;
+        while (!(b[bx] == x)) ++bx;
+        for (std::size_t k = 1; k + 1 < b.size(); ++k) u.push_back(b[(bx + k) % b.size()]);
+        std::size_t n = u.size();
+        // Every other diagonal that leaves two convex polygons of 3..8 vertices.
+        struct Split {
+            Poly p, q;
+            int d;
+        };
+        std::vector<Split> splits;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 2; j < n; ++j) {
+                if (i == 0 && j == n - 1) continue;
+                std::size_t sp = j - i + 1, sq = n - (j - i) + 1;
+                if (sp > 8 || sq > 8) continue;
+                Poly p(u.begin() + std::ptrdiff_t(i), u.begin() + std::ptrdiff_t(j) + 1), q;
+                for (std::size_t k = j; k != i; k = (k + 1) % n) q.push_back(u[k]);
+                q.push_back(u[i]);
+                if (!polyIsClearlyConvex(p) || !polyIsClearlyConvex(q)) continue;
+                Census c = total;
+                --c[a.size() - 3], --c[b.size() - 3], ++c[p.size() - 3], ++c[q.size() - 3];
+                splits.push_back({std::move(p), std::move(q), distance(c, target)});
+            }
+        if (splits.empty()) continue;
+        int best = INT32_MAX;
+        for (auto& s : splits) best = std::min(best, s.d);
+        if (best > current) continue;
+        std::vector<std::size_t> ties;
+        for (std::size_t k = 0; k < splits.size(); ++k)
+            if (splits[k].d == best) ties.push_back(k);
+        Split& chosen = splits[ties[rng.below(ties.size())]];
+        --total[a.size() - 3], --total[b.size() - 3];
+        ++total[chosen.p.size() - 3], ++total[chosen.q.size() - 3];
+        a = std::move(chosen.p);
+        b = std::move(chosen.q);
+        current = best;
+    }
 }
 
 }  // namespace
@@ -582,6 +666,9 @@ BuildResult buildTable(const std::vector<EntrySpec>& specs, const OutlineSource&
         }
     }
     for (auto& s : slots) result.entries[s.entry].records[s.record].polygons = s.candidates[s.chosen];
+    std::vector<std::vector<Poly>*> flexible;
+    for (auto& s : slots) flexible.push_back(&result.entries[s.entry].records[s.record].polygons);
+    if (!flexible.empty()) balanceByFlips(flexible, total, target);
 
     // Extents must be those of the table, rounded outward to whole pixels.
     for (auto& e : result.entries) {

@@ -71,11 +71,12 @@ Flight measureJump(bool running) {
 // Whether a running jump from the end of one strip (x 0) lands on a strip that begins `gap`
 // pixels further and lies `drop` pixels lower (negative: higher). The jump is pressed when
 // the box centre passes `takeOff`.
-bool lands(double gap, double drop, double takeOff) {
+// With `fromRest` the hero stands still at `takeOff` and jumps from there, as on a post.
+bool lands(double gap, double drop, double takeOff, bool fromRest = false) {
     b2World world(b2Vec2(0, 10));
     addStrip(world, {-3000, 0, GROUND});
     b2Body* far = addStrip(world, {gap, gap + 1500, GROUND + drop});
-    HeroReplica hero(world, -700, GROUND - 30);
+    HeroReplica hero(world, fromRest ? takeOff : -700, GROUND - 30);
     for (int i = 0; i < 30; ++i) frame(world, hero, false, false, false);
     bool jumped = false;
     auto onFar = [&] {
@@ -96,11 +97,11 @@ bool lands(double gap, double drop, double takeOff) {
 
 // The widest gap that some take-off point clears. Narrow gaps to a higher strip fail
 // (the hero runs into its wall), so the search walks down from wide gaps.
-double reach(double drop) {
+double reach(double drop, bool fromRest = false) {
     double best = 0;
-    for (double takeOff = -40; takeOff <= 20; takeOff += 4)
+    for (double takeOff = fromRest ? -16 : -40; takeOff <= (fromRest ? 8 : 20); takeOff += 4)
         for (double gap = 600; gap > best; gap -= 2)
-            if (lands(gap, drop, takeOff)) {
+            if (lands(gap, drop, takeOff, fromRest)) {
                 best = gap;
                 break;
             }
@@ -115,6 +116,9 @@ TEST(HeroJump, MeasuredEnvelope) {
                 running.apex, running.landed);
     std::printf("running-jump reach (gap between edges): 150 lower %.0f, level %.0f, 100 higher %.0f, "
                 "130 higher %.0f px\n", reachLower, reachLevel, reachUp100, reachUp130);
+    double restLower = reach(150, true), restLevel = reach(0, true), restUp100 = reach(-100, true);
+    std::printf("jump from rest, reach: 150 lower %.0f, level %.0f, 100 higher %.0f px\n", restLower, restLevel,
+                restUp100);
     EXPECT_GT(standing.apex, running.apex);
     EXPECT_GT(reachLower, reachLevel);
     EXPECT_GT(reachLevel, reachUp100);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "game/pe/TerrainTableBuilder.h"
 
@@ -79,6 +81,18 @@ TEST(TerrainTableBuilder, SnapsToHalfPixels) {
     tt::Poly p = tt::snapToHalfPixels({{1.2, 2.74}, {-0.3, 7.9}});
     EXPECT_EQ(p[0], (tt::Pt{1, 2.5}));
     EXPECT_EQ(p[1], (tt::Pt{-0.5, 8}));
+}
+
+TEST(TerrainTableBuilder, CommittedTableIsWhatTheSilhouettesMake) {
+    tt::BuildResult built = tt::buildCommittedTable();
+    for (auto& e : built.errors) ADD_FAILURE() << e;
+    std::ifstream in(std::string(VLORK_SOURCE_DIR) + "/src/game/pe/PhysicsDataTable.cpp", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream committed;
+    committed << in.rdbuf();
+    EXPECT_TRUE(committed.str() == tt::writeTableSource(built.entries))
+        << "src/game/pe/PhysicsDataTable.cpp is out of date: run vlork-terrain-table on it";
+    EXPECT_EQ(tt::censusOf(built.entries), tt::targetCensus());
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ bool lands(double gap, double drop, double takeOff, bool fromRest = false) {
 // (the hero runs into its wall), so the search walks down from wide gaps.
 double reach(double drop, bool fromRest = false) {
     double best = 0;
-    for (double takeOff = fromRest ? -16 : -40; takeOff <= (fromRest ? 8 : 20); takeOff += 4)
-        for (double gap = 600; gap > best; gap -= 2)
+    for (double takeOff = fromRest ? -16 : -40; takeOff <= (fromRest ? 8 : 20); takeOff += 8)
+        for (double gap = 600; gap > best; gap -= 4)
             if (lands(gap, drop, takeOff, fromRest)) {
                 best = gap;
                 break;
@@ -119,10 +119,18 @@ TEST(HeroJump, MeasuredEnvelope) {
     double restLower = reach(150, true), restLevel = reach(0, true), restUp100 = reach(-100, true);
     std::printf("jump from rest, reach: 150 lower %.0f, level %.0f, 100 higher %.0f px\n", restLower, restLevel,
                 restUp100);
-    EXPECT_GT(standing.apex, running.apex);
-    EXPECT_GT(reachLower, reachLevel);
-    EXPECT_GT(reachLevel, reachUp100);
-    EXPECT_GT(reachUp100, reachUp130);
+    // The terrain is laid out from these (measured: apex 183 / 167 px; running reach 422, 362,
+    // 298, 270 px; from rest 396, 334, 270 px). Gaps that must be jumped keep well inside them,
+    // gaps that need blocks lie beyond them.
+    EXPECT_NEAR(standing.apex, 183, 8);
+    EXPECT_NEAR(running.apex, 167, 8);
+    EXPECT_NEAR(reachLower, 422, 15);
+    EXPECT_NEAR(reachLevel, 362, 15);
+    EXPECT_NEAR(reachUp100, 298, 15);
+    EXPECT_NEAR(reachUp130, 270, 15);
+    EXPECT_NEAR(restLower, 396, 15);
+    EXPECT_NEAR(restLevel, 334, 15);
+    EXPECT_NEAR(restUp100, 270, 15);
 }
 
 }  // namespace

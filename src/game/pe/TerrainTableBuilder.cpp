@@ -36,7 +36,10 @@ double len(const IP& a, const IP& b) { return std::hypot(double(b.x - a.x), doub
 constexpr double MIN_TURN_SINE = 2e-3;
 bool clearlyConvex(const IP& prev, const IP& cur, const IP& next) {
     std::int64_t c = cross(prev, cur, next);
-    return c > 0 && double(c) >= MIN_TURN_SINE * len(prev, cur) * len(cur, next);
+    if (c <= 0) return false;
+    double l1 = double(cur.x - prev.x) * double(cur.x - prev.x) + double(cur.y - prev.y) * double(cur.y - prev.y);
+    double l2 = double(next.x - cur.x) * double(next.x - cur.x) + double(next.y - cur.y) * double(next.y - cur.y);
+    return double(c) * double(c) >= MIN_TURN_SINE * MIN_TURN_SINE * l1 * l2;
 }
 
 int sgn(std::int64_t v) { return (v > 0) - (v < 0); }
@@ -101,14 +104,17 @@ std::vector<Piece> triangulate(const std::vector<IP>& v, Rng* rng) {
         }
         return true;
     };
+    // Ear flags are kept up to date incrementally: clipping an ear changes only its neighbours.
+    std::vector<char> strictEar(ring.size());
+    for (std::size_t k = 0; k < ring.size(); ++k) strictEar[k] = isEar(k, true);
     while (ring.size() > 3) {
         std::size_t n = ring.size();
         std::vector<std::size_t> ears;
-        for (bool strict : {true, false}) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (strictEar[k]) ears.push_back(k);
+        if (ears.empty())
             for (std::size_t k = 0; k < n; ++k)
-                if (isEar(k, strict)) ears.push_back(k);
-            if (!ears.empty()) break;
-        }
+                if (isEar(k, false)) ears.push_back(k);
         if (ears.empty()) return {};
         std::size_t pick = ears[0];
         if (rng) {
@@ -128,6 +134,11 @@ std::vector<Piece> triangulate(const std::vector<IP>& v, Rng* rng) {
         }
         tris.push_back({ring[(pick + n - 1) % n], ring[pick], ring[(pick + 1) % n]});
         ring.erase(ring.begin() + std::ptrdiff_t(pick));
+        strictEar.erase(strictEar.begin() + std::ptrdiff_t(pick));
+        std::size_t m = ring.size();
+        std::size_t before = (pick + m - 1) % m, after = pick % m;
+        strictEar[before] = isEar(before, true);
+        strictEar[after] = isEar(after, true);
     }
     if (cross(v[ring[0]], v[ring[1]], v[ring[2]]) <= 0) return {};
     tris.push_back({ring[0], ring[1], ring[2]});
@@ -162,15 +173,20 @@ std::vector<Piece> mergePieces(const std::vector<IP>& v, std::vector<Piece> piec
     while (merged) {
         merged = false;
         // Shared diagonals: the directed edge x->y in one piece and y->x in another.
-        std::map<std::pair<int, int>, int> owner;
+        const int n = int(v.size());
+        std::vector<int> owner(std::size_t(n) * std::size_t(n), -1);
         for (int i = 0; i < int(pieces.size()); ++i)
             for (std::size_t k = 0; k < pieces[i].size(); ++k)
-                owner[{pieces[i][k], pieces[i][(k + 1) % pieces[i].size()]}] = i;
+                owner[std::size_t(pieces[i][k]) * n + std::size_t(pieces[i][(k + 1) % pieces[i].size()])] = i;
         std::vector<std::array<int, 4>> diags;  // piece a, piece b, x, y
-        for (auto& [edge, a] : owner) {
-            auto it = owner.find({edge.second, edge.first});
-            if (it != owner.end() && a < it->second) diags.push_back({a, it->second, edge.first, edge.second});
-        }
+        for (int a = 0; a < int(pieces.size()); ++a)
+            for (std::size_t k = 0; k < pieces[a].size(); ++k) {
+                int x = pieces[a][k], y = pieces[a][(k + 1) % pieces[a].size()];
+                int b = owner[std::size_t(y) * n + std::size_t(x)];
+                if (b > a) diags.push_back({a, b, x, y});
+            }
+        // In edge order, so that the partition does not depend on the order of the pieces.
+        std::sort(diags.begin(), diags.end(), [](auto& p, auto& q) { return std::pair(p[2], p[3]) < std::pair(q[2], q[3]); });
         if (rng) {
             for (std::size_t i = diags.size(); i > 1; --i) std::swap(diags[i - 1], diags[rng->below(i)]);
         } else {

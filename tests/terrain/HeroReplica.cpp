@@ -9,11 +9,21 @@ namespace {
 constexpr double RATIO = 30.0;
 constexpr int JUMP_FRAMES = 30;  // a one-shot clip long enough for every rule that reads it
 
-b2Body* makeBody(b2World& world, int x, int y) {
+// A dynamic body at whole pixels with one fixture.
+b2Body* makeBody(b2World& world, int x, int y, const b2Shape& shape, float density, float friction,
+                 float restitution, bool sensor = false) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(float(x / RATIO), float(y / RATIO));
-    return world.CreateBody(&def);
+    b2Body* body = world.CreateBody(&def);
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = density;
+    fd.friction = friction;
+    fd.restitution = restitution;
+    fd.isSensor = sensor;
+    body->CreateFixture(&fd);
+    return body;
 }
 
 }  // namespace
@@ -22,39 +32,23 @@ HeroReplica::HeroReplica(b2World& world, double x, double y) : world_(world) {
     // Whole pixels, cut toward zero, as the body builders take them.
     int ix = int(x), iy = int(y);
 
-    box_ = makeBody(world, ix, iy - 10);
     b2PolygonShape boxShape;
     boxShape.SetAsBox(float(14 / RATIO), float(30 / RATIO));
-    b2FixtureDef boxFix;
-    boxFix.shape = &boxShape;
-    boxFix.density = 50;
-    boxFix.friction = 0.000001f;
-    boxFix.restitution = 0.2f;
-    box_->CreateFixture(&boxFix);
+    box_ = makeBody(world, ix, iy - 10, boxShape, 50, 0.000001f, 0.2f);
     box_->SetFixedRotation(true);
 
-    wheel_ = makeBody(world, ix, iy + 12);
     b2CircleShape wheelShape;
     wheelShape.m_radius = float(16 / RATIO);
-    b2FixtureDef wheelFix;
-    wheelFix.shape = &wheelShape;
-    wheelFix.density = 50;
-    wheelFix.friction = 0.1f;
-    wheelFix.restitution = 0.005f;
-    wheel_->CreateFixture(&wheelFix);
+    wheel_ = makeBody(world, ix, iy + 12, wheelShape, 50, 0.1f, 0.005f);
     wheel_->SetAngularDamping(20);
     b2RevoluteJointDef rev;
     rev.Initialize(wheel_, box_, wheel_->GetWorldCenter());
     revolute_ = world.CreateJoint(&rev);
 
-    sensor_ = makeBody(world, ix, iy + 30);
     b2PolygonShape sensorShape;
     sensorShape.SetAsBox(float(17 / RATIO), float(1 / RATIO));
-    b2FixtureDef sensorFix;
-    sensorFix.shape = &sensorShape;
-    sensorFix.density = 1;
-    sensorFix.isSensor = true;
-    sensor_->CreateFixture(&sensorFix);
+    b2FixtureDef sensorDefaults;
+    sensor_ = makeBody(world, ix, iy + 30, sensorShape, 1, sensorDefaults.friction, sensorDefaults.restitution, true);
     b2WeldJointDef weld;
     weld.Initialize(box_, sensor_, box_->GetWorldCenter());
     weld_ = world.CreateJoint(&weld);
@@ -73,6 +67,14 @@ bool HeroReplica::groundSensorIsTouching() const {
         b2Contact* c = e->contact;
         if (!c->IsTouching()) continue;
         return !(c->GetFixtureA()->IsSensor() && c->GetFixtureB()->IsSensor());
+    }
+    return false;
+}
+
+bool HeroReplica::boxInWater() const {
+    for (b2ContactEdge* e = box_->GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())) return true;
     }
     return false;
 }

@@ -23,8 +23,8 @@ public:
     void steer(bool right, bool left, bool up);
 
     bool groundSensorIsTouching() const;
-    // Touching something that is neither a sensor nor the hero itself.
-    bool standsOnSomething() const { return groundSensorIsTouching(); }
+    // The box touches a sensor: in the levels only water strips are sensors.
+    bool boxInWater() const;
 
     b2Body* box() const { return box_; }
     b2Body* wheel() const { return wheel_; }

@@ -55,13 +55,6 @@ bool boxTouches(const HeroReplica& hero, const Checkpoint& c) {
     return std::abs(hero.x() - c.x) < 14 + 40 && std::abs(hero.y() - c.y) < 30 + 40;
 }
 
-bool inWater(const HeroReplica& hero) {
-    for (b2ContactEdge* e = hero.box()->GetContactList(); e; e = e->next)
-        if (e->contact->IsTouching() && (e->contact->GetFixtureA()->IsSensor() || e->contact->GetFixtureB()->IsSensor()))
-            return true;
-    return false;
-}
-
 // Runs a route; returns the frame of the win touch or -1, and says where the hero ended.
 int run(const Route& r, bool verbose) {
     const LevelLayout& level = levelLayout(r.level);
@@ -89,7 +82,7 @@ int run(const Route& r, bool verbose) {
         terrain.world().Step(1.0f / 30, 10, 10);
         hero.update();
         if (boxTouches(hero, *win)) return f;
-        if (hero.y() > 1600 || inWater(hero)) break;
+        if (hero.y() > 1600 || hero.boxInWater()) break;
         bool ground = hero.groundSensorIsTouching();
         const Stretch& st = r.stretches[k];
         double along = st.dir * hero.x();

@@ -97,14 +97,6 @@ void frame(b2World& world, HeroReplica& hero) {
     hero.steer(false, false, false);
 }
 
-bool touchesWater(const HeroReplica& hero) {
-    for (b2ContactEdge* e = hero.box()->GetContactList(); e; e = e->next) {
-        b2Contact* c = e->contact;
-        if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())) return true;
-    }
-    return false;
-}
-
 // Stands the hero on the surface below (x, fromY) and lets it settle; true when it then stands
 // on ground with its box overlapping the rectangle.
 bool standsAt(TerrainWorld& terrain, double x, double fromY, double range, double cx, double cy, Sensor s,
@@ -116,7 +108,7 @@ bool standsAt(TerrainWorld& terrain, double x, double fromY, double range, doubl
         if (terrain.overlaps(*p.shape, p.centre, true)) return false;
     HeroReplica hero(terrain.world(), x, y);
     for (int i = 0; i < 40; ++i) frame(terrain.world(), hero);
-    if (!hero.groundSensorIsTouching() || touchesWater(hero)) return false;
+    if (!hero.groundSensorIsTouching() || hero.boxInWater()) return false;
     bool overlapX = std::abs(hero.x() - cx) < 14 + s.hw;
     bool overlapY = hero.y() - 30 < cy + s.hh && hero.y() + 30 > cy - s.hh;
     if (groundOut) *groundOut = g;
@@ -195,7 +187,7 @@ TEST_P(LevelTerrain, HeroStartsStanding) {
     HeroReplica hero(terrain.world(), level.startX, level.startY);
     for (int i = 0; i < 80; ++i) frame(terrain.world(), hero);
     EXPECT_TRUE(hero.groundSensorIsTouching());
-    EXPECT_FALSE(touchesWater(hero));
+    EXPECT_FALSE(hero.boxInWater());
     EXPECT_LT(hero.y(), 1600);
     EXPECT_LT(std::abs(hero.x() - level.startX), 40) << "the hero slid away from its start";
 }

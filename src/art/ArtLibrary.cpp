@@ -3,6 +3,7 @@
 #include "art/ThumbStrips.h"
 #include "art/VlorkArt.h"
 #include "art/WorldArt.h"
+#include "art/terrain/TerrainArt.h"
 
 namespace art {
 
@@ -10,6 +11,7 @@ void registerAllArt() {
     registerVlorkArt();
     registerThumbStrips();
     registerWorldAndScreenArt();
+    registerTerrainArt();
 }
 
 }  // namespace art

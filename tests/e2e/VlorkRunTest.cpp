@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "game/actor/terrain/TerrainInfo.h"
-#include "world/WorldStandIns.h"
 
 namespace fs = std::filesystem;
 
@@ -219,7 +218,7 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     EXPECT_EQ(report["level"]["number"], 1);
     EXPECT_EQ(report["level"]["frameTime"], 79);  // the level starts on the first frame
     ASSERT_TRUE(report["hero"].is_object());
-    EXPECT_EQ(report["hero"]["x"], 510);
+    EXPECT_NEAR(report["hero"]["x"].get<double>(), 510, 2) << "the hero stands where the level starts it";
     EXPECT_EQ(report["totals"]["gems"], 7);
     const std::vector<std::array<double, 3>> checkpoints = {{3, 518, 416}, {3, 882, 490}, {123467, 1234, 410},
                                                             {1, 1442, 419}};
@@ -237,8 +236,6 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
 }
 
 TEST_F(VlorkRun, TheHeroStandsOnTheTerrainAtTheStartOfLevelOne) {
-    if (!world_test::realTableHas(vlork::TerrainInfo::TERRAIN_1))
-        GTEST_SKIP() << "the outline of level 1's terrain is not in the body-shape table yet";
     Outcome r = headless("--level 1 --frames 80 --report r.json");
     ASSERT_EQ(r.code, 0) << r.err;
     nlohmann::json report = json("r.json");

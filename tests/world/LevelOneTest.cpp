@@ -20,7 +20,6 @@ using platform::Keys::UP;
 
 namespace {
 
-constexpr const char* NO_TERRAIN_1 = "the outline of level 1's terrain (Terrain1) is not in the body-shape table yet";
 
 struct LevelOneTest : ::testing::Test {
     std::unique_ptr<GameHarness> h;
@@ -60,7 +59,6 @@ struct LevelOneTest : ::testing::Test {
 }  // namespace
 
 TEST_F(LevelOneTest, TheHeroStandsOnTheTerrainAtTheStart) {
-    if (!world_test::realTableHas(TerrainInfo::TERRAIN_1)) GTEST_SKIP() << NO_TERRAIN_1;
     game().uiManager->doLevel(1);
     h->frames(60);
     EXPECT_TRUE(hero().groundSensorIsTouchingTerrain());
@@ -83,7 +81,6 @@ TEST_F(LevelOneTest, TheWalkingMessageShowsFromTheFirstFrameAndTheLevelZoomsOut)
 }
 
 TEST_F(LevelOneTest, WalkingRightAndJumpingWhereNeededReachesTheWinStoneAndWinsOnce) {
-    if (!world_test::realTableHas(TerrainInfo::TERRAIN_1)) GTEST_SKIP() << NO_TERRAIN_1;
     game().uiManager->doLevel(1);
     h->frames(60);
     const int frames = walkUntilTheEnd(RIGHT, 40 * 60);
@@ -99,7 +96,6 @@ TEST_F(LevelOneTest, WalkingRightAndJumpingWhereNeededReachesTheWinStoneAndWinsO
 }
 
 TEST_F(LevelOneTest, WalkingOffTheLeftEndLosesBelowTheFallOffLine) {
-    if (!world_test::realTableHas(TerrainInfo::TERRAIN_1)) GTEST_SKIP() << NO_TERRAIN_1;
     game().uiManager->doLevel(1);
     h->frames(60);
     ASSERT_GE(walkUntilTheEnd(LEFT, 40 * 60), 0);
@@ -155,15 +151,7 @@ struct LevelPictureTest : LevelOneTest {
 };
 
 TEST_F(LevelPictureTest, LevelOneShowsTheBackgroundsTheTerrainTheCheckpointsAndTheHero) {
-    const bool terrain = world_test::realTableHas(TerrainInfo::TERRAIN_1);
     game().uiManager->doLevel(1);
-    if (!terrain) {
-        // Something to stand on in the meantime, at the height of the start.
-        b2FixtureDef fd;
-        b2Body* ground = UtilFunc::createCompositeBoodyFromCoords({{{0, 0}, {1951, 0}, {1951, 40}, {0, 40}}},
-                                                                   {0, 452}, fd, b2_staticBody);
-        game().addActor(Actor::create<Actor>(nullptr, ground, nullptr, Actor::TYPE_TERRAIN));
-    }
     h->frames(60);  // settled, and the level's zoom done
     take("level1.png");
     shows(*game().farBg, "the far background");
@@ -177,7 +165,7 @@ TEST_F(LevelPictureTest, LevelOneShowsTheBackgroundsTheTerrainTheCheckpointsAndT
     }
     EXPECT_EQ(checkpointsSeen, 3);
     shows(*game().vlork()->costume(), "the hero");
-    if (terrain) shows(*game().terrainSprite, "the terrain");
+    shows(*game().terrainSprite, "the terrain");
 }
 
 TEST_F(LevelPictureTest, LevelTwoShowsItsWater) {

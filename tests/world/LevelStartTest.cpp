@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "GameHarness.h"
+#include "art/ArtLibrary.h"
 #include "WorldStandIns.h"
 #include "game/GameReport.h"
 #include "game/actor/checkpoint/CheckPoint.h"
@@ -35,6 +36,7 @@ struct LevelStartTest : ::testing::Test {
         world_test::registerStandInArt();
         h = std::make_unique<GameHarness>();
     }
+    void TearDown() override { art::registerAllArt(); }
     VlorkMain& game() { return h->game(); }
     UiManager& ui() { return *game().uiManager; }
     LevelManager& levels() { return *game().levelManager; }
@@ -162,6 +164,7 @@ TEST_F(LevelStartTest, EveryLevelBuildsWithItsCheckpointsWhereItsLayoutPutsThemA
 
 TEST_F(LevelStartTest, TerrainIsDrawnIntoOnePictureWhileWaterStaysALiveClip) {
     game().terrainFactory = world_test::standInFactory();
+    world_test::useStandInTerrainArt();
     startOwn([](LevelDescription& d) {
         d.terrainArr = {{TerrainInfo::TERRAIN_3, 0, 200},
                         {TerrainInfo::TERRAIN_6, 0, 0},  // names no piece: skipped

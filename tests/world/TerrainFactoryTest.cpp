@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldStandIns.h"
+#include "art/ArtLibrary.h"
 #include "game/actor/terrain/TerrainFactory.h"
 #include "game/actor/terrain/TerrainInfo.h"
 #include "game/util/PhysVals.h"
@@ -21,8 +22,10 @@ struct TerrainFactoryTest : ::testing::Test {
 
     void SetUp() override {
         world_test::registerStandInArt();
+        world_test::useStandInTerrainArt();
         factory = world_test::standInFactory();
     }
+    void TearDown() override { art::registerAllArt(); }
     int bodies() { return physics.world().GetBodyCount(); }
 };
 
@@ -200,5 +203,5 @@ TEST(TerrainFactoryTable, EveryOutlinedPieceIsBuiltWithItsRecordsFixtures) {
         EXPECT_EQ(piece->body()->GetType(), b2_staticBody);
         piece->destroy();
     }
-    if (outlined == 0) GTEST_SKIP() << "the body-shape table is not part of this build yet";
+    EXPECT_EQ(outlined, 35);
 }

@@ -132,10 +132,13 @@ void registerStandInArt() {
         clip->setTotalFrames(8);
         return clip;
     });
-    addIfMissing("Terrain3MC", [] { return filledRect(0x998877, 420, 120); });
-    addIfMissing("Terrain4MC", [] { return filledRect(0x887766, 200, 100); });
 }
 
-bool realTableHas(int pieceId) { return vlork::TerrainFactory().knowsOutline(pieceId); }
+void useStandInTerrainArt() {
+    auto& registry = platform::AssetRegistry::instance();
+    registry.add("Terrain3MC", [] { return filledRect(0x998877, 420, 120); });
+    registry.add("Terrain4MC", [] { return filledRect(0x887766, 200, 100); });
+}
+
 
 }  // namespace world_test

@@ -26,8 +26,9 @@ std::unique_ptr<vlork::TerrainFactory> standInFactory();
 // A checkpoint's art is a coloured square; the info totem has its glow and totem children,
 // the win stone its background child.
 void registerStandInArt();
+// Plain slabs of one colour each for "Terrain3MC" and "Terrain4MC", in place of their art, so
+// that a picture shows which piece lies over which. `art::registerAllArt()` puts the art back.
+void useStandInTerrainArt();
 
-// Whether the game's own table has the outline of the piece.
-bool realTableHas(int pieceId);
 
 }  // namespace world_test

@@ -6,16 +6,7 @@
 #include "platform/Assets.h"
 #include "platform/MovieClip.h"
 
-// The body-shape table is its own piece of work; until it is part of the build the factory
-// knows no outline and makes no piece.
-#if __has_include("game/pe/PhysicsData.h")
 #include "game/pe/PhysicsData.h"
-#define VLORK_HAS_PHYSICS_DATA 1
-#else
-namespace vlork {
-class PhysicsData {};
-}  // namespace vlork
-#endif
 
 namespace vlork {
 
@@ -26,13 +17,10 @@ bool namesTerrainPiece(int n) { return n >= 1 && n <= 37 && n != 2 && n != 6 && 
 
 }  // namespace
 
-TerrainFactory::TerrainFactory() {
-#ifdef VLORK_HAS_PHYSICS_DATA
-    table_ = std::make_unique<PhysicsData>();
+TerrainFactory::TerrainFactory() : table_(std::make_unique<PhysicsData>()) {
     shapes_ = [table = table_.get()](const std::string& name, b2World* world, b2BodyType type, void* userData) {
         return table->createBody(name, world, type, userData);
     };
-#endif
 }
 
 TerrainFactory::TerrainFactory(BodyShapes shapes) : shapes_(std::move(shapes)) {}
@@ -60,7 +48,8 @@ platform::DisplayObjectPtr TerrainFactory::rasterisedArt(const std::string& clip
 bool TerrainFactory::knowsOutline(int pieceId) const {
     const std::string name = bodyName(pieceId);
     if (name.empty() || !shapes_) return false;
-    // Asked of a scratch world, so the game's world is left alone.
+    if (table_) return table_->entry(name) != nullptr;
+    // Other outline sources are asked of a scratch world, so the game's world is left alone.
     b2World scratch(b2Vec2(0, 0));
     return shapes_(name, &scratch, b2_staticBody, nullptr) != nullptr;
 }

@@ -1,6 +1,7 @@
 #include "GameHarness.h"
 
 #include "art/ArtLibrary.h"
+#include "art/VlorkArt.h"
 #include "audio/SoundLibrary.h"
 
 #include "game/manager/LevelManager.h"
@@ -93,12 +94,31 @@ void GameHarness::registerStandInArt(bool replace) {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-void GameHarness::registerSounds(platform::SoundMixer& mixer) { audio::registerAllSounds(mixer); }
+void GameHarness::registerSounds(platform::SoundMixer& mixer, bool real) {
+    if (real) {
+        audio::registerAllSounds(mixer);
+        return;
+    }
+    for (const audio::SoundEntry& entry : audio::soundCatalogue()) {
+        mixer.registerSound(std::string(entry.name), [] {
+            platform::PcmBuffer pcm;
+            pcm.samples.assign(platform::PcmBuffer::SAMPLE_RATE / 4, 0);
+            return pcm;
+        });
+    }
+}
+
+bool& GameHarness::realContentByDefault() {
+    static bool real = false;
+    return real;
+}
 
 GameHarness::GameHarness(Options opts) : options(opts) {
-    art::registerAllArt();
-    registerStandInArt();
-    registerSounds(runtime.sound());
+    static const bool artRegistered = (art::registerAllArt(), true);
+    (void)artRegistered;
+    if (options.realContent) art::registerVlorkArt();
+    else registerStandInArt(true);
+    registerSounds(runtime.sound(), options.realContent);
     vlork::VlorkMain::Config config;
     config.seed = options.seed;
     main = vlork::VlorkMain::create(*runtime.stage(), config);

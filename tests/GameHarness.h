@@ -19,7 +19,14 @@ public:
         int width = 1024;
         int height = 768;
         std::uint64_t seed = 1;
+        // The real hero clips and the synthesised sounds. Without them the hero wears simple
+        // stand-in clips and every sound is a short silence (both are logged and behave the
+        // same); drawing the hero's clips and making the sounds would cost each test process
+        // seconds. Tests that look at pictures use the real ones.
+        bool realContent = realContentByDefault();
     };
+    // The default of Options::realContent, for fixtures that build their harness as a member.
+    static bool& realContentByDefault();
 
     // A level of one flat static ground piece, until the level catalogue exists.
     struct FlatLevel {
@@ -41,7 +48,7 @@ public:
     // Registers simple clips for the hero's and thumb strips' names that have no art yet, or,
     // with `replace`, in place of the real art (whose clothing is not of pure colours).
     static void registerStandInArt(bool replace = false);
-    static void registerSounds(platform::SoundMixer& mixer);
+    static void registerSounds(platform::SoundMixer& mixer, bool real);
     static constexpr std::uint32_t STAND_IN_CLOTHING_COLOUR[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
 
     vlork::VlorkMain& game() { return *main; }

@@ -17,11 +17,21 @@ double backgroundShare(const platform::BitmapData& frame) {
     return double(seen) / total;
 }
 
+// The pictures show the real art and hear the real sounds.
+class FlowPictureTest : public FlowTest {
+protected:
+    static void SetUpTestSuite() {
+        FlowTest::SetUpTestSuite();
+        GameHarness::realContentByDefault() = true;
+    }
+    static void TearDownTestSuite() { GameHarness::realContentByDefault() = false; }
+};
+
 }  // namespace
 
 // The pictures go to the build folder for a look by eye; the test checks that each
 // full-screen screen fills the screen at 1024 x 768.
-TEST_F(FlowTest, TheScreensOfTheFlowFillTheScreenAndArePicturedForALook) {
+TEST_F(FlowPictureTest, TheScreensOfTheFlowFillTheScreenAndArePicturedForALook) {
     const std::filesystem::path dir = std::filesystem::path(VLORK_BINARY_DIR) / "flow-screens";
     std::filesystem::create_directories(dir);
     auto shoot = [&](const std::string& name) {

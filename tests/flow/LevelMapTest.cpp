@@ -198,7 +198,7 @@ TEST(FlowScreenSize, TheMapWaitsForTheScreenSizeBeforeItIsBuiltAndScaled) {
     flowstandin::registerScreenArt();
     platform::VirtualClock clock;
     platform::Runtime runtime{clock};
-    GameHarness::registerSounds(runtime.sound());
+    GameHarness::registerSounds(runtime.sound(), false);
     auto game = vlork::VlorkMain::create(*runtime.stage());
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {

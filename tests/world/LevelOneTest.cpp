@@ -123,6 +123,12 @@ TEST_F(LevelOneTest, WalkingIntoTheWaterLosesTheLevel) {
 
 // Each part of a picture is found by hiding it: the picture must change within its bounds.
 struct LevelPictureTest : LevelOneTest {
+    void SetUp() override {
+        world_test::registerStandInArt();
+        GameHarness::Options real;
+        real.realContent = true;
+        h = std::make_unique<GameHarness>(real);
+    }
     std::unique_ptr<platform::Renderer> renderer = platform::Renderer::headless(1024, 768);
     std::shared_ptr<platform::BitmapData> full;
 

@@ -46,6 +46,6 @@ struct VoiceSpec {
 VoiceSpec call(double seconds, Curve pitch, Curve loudness, std::vector<Vowel> vowels, double glide,
                std::uint64_t seed);
 
-Signal voice(const VoiceSpec& spec);
+Signal voice(const VoiceSpec& def);
 
 }  // namespace audio

@@ -25,7 +25,7 @@ struct EventSpec {
 };
 
 const std::vector<EventSpec>& eventSpecs() {
-    static const std::vector<EventSpec> specs = {
+    static const std::vector<EventSpec> defs = {
         {"key-down", Kind::KeyDown, {Arg::KeyCode}},
         {"key-up", Kind::KeyUp, {Arg::KeyCode}},
         {"touch-begin", Kind::TouchBegin, {Arg::TouchId, Arg::X, Arg::Y}},
@@ -39,7 +39,7 @@ const std::vector<EventSpec>& eventSpecs() {
         {"focus-gained", Kind::FocusGained, {}},
         {"resize", Kind::Resize, {Arg::Width, Arg::Height}},
     };
-    return specs;
+    return defs;
 }
 
 const char* argName(Arg a) {
@@ -121,21 +121,21 @@ std::string parseLine(const std::vector<std::string_view>& words, std::uint64_t 
         return "frame " + std::to_string(ev.frame) + " comes after frame " + std::to_string(lastFrame) +
                " (frames may not go back)";
     if (words.size() < 2) return "no event after the frame number";
-    const EventSpec* spec = nullptr;
+    const EventSpec* def = nullptr;
     for (const EventSpec& s : eventSpecs())
-        if (words[1] == s.name) spec = &s;
-    if (!spec) return "unknown event " + inQuotes(words[1]);
+        if (words[1] == s.name) def = &s;
+    if (!def) return "unknown event " + inQuotes(words[1]);
     std::size_t given = words.size() - 2;
-    if (given != spec->args.size()) {
-        std::string usage = spec->name;
-        for (Arg a : spec->args) usage += std::string(" ") + argName(a);
-        return std::string(spec->name) + " takes " + std::to_string(spec->args.size()) +
-               (spec->args.size() == 1 ? " argument" : " arguments") + " (" + usage + "), got " +
+    if (given != def->args.size()) {
+        std::string usage = def->name;
+        for (Arg a : def->args) usage += std::string(" ") + argName(a);
+        return std::string(def->name) + " takes " + std::to_string(def->args.size()) +
+               (def->args.size() == 1 ? " argument" : " arguments") + " (" + usage + "), got " +
                std::to_string(given);
     }
-    ev.input.kind = spec->kind;
-    for (std::size_t i = 0; i < spec->args.size(); ++i) {
-        std::string reason = readArg(spec->args[i], words[i + 2], ev);
+    ev.input.kind = def->kind;
+    for (std::size_t i = 0; i < def->args.size(); ++i) {
+        std::string reason = readArg(def->args[i], words[i + 2], ev);
         if (!reason.empty()) return reason;
     }
     return {};

@@ -56,23 +56,23 @@ TEST(TerrainTableBuilder, PartitionsAreConvexAndCoverTheOutline) {
 }
 
 TEST(TerrainTableBuilder, RecordsGetExactlyTheirPolygonCount) {
-    tt::EntrySpec spec{"Probe", {{20, 0.8, 0.1, 1, 65535, 1, false, 9}}, {}};
+    tt::EntrySpec def{"Probe", {{20, 0.8, 0.1, 1, 65535, 1, false, 9}}, {}};
     auto source = [](const std::string&) {
         return std::vector<tt::SourceOutline>{{{{0, 0}, {200, 0}, {200, 50}, {0, 50}}, 0}};
     };
-    tt::BuildResult r = tt::buildTable({spec}, source);
+    tt::BuildResult r = tt::buildTable({def}, source);
     ASSERT_EQ(r.entries.size(), 1u);
     const auto& polys = r.entries[0].records[0].polygons;
     EXPECT_EQ(polys.size(), 9u);
     for (auto& p : polys) EXPECT_TRUE(tt::isStrictlyConvex(p));
     EXPECT_NEAR(totalArea(polys), 200 * 50, 1e-9);
 
-    spec.records[0].polygons = 1;
+    def.records[0].polygons = 1;
     auto comb = [](const std::string&) {
         return std::vector<tt::SourceOutline>{
             {{{0, 0}, {20, 0}, {20, 60}, {40, 60}, {40, 0}, {60, 0}, {60, 100}, {0, 100}}, 0}};
     };
-    r = tt::buildTable({spec}, comb);
+    r = tt::buildTable({def}, comb);
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_NE(r.errors[0].find("needs"), std::string::npos) << r.errors[0];
 }

@@ -22,7 +22,7 @@ enum Kind {
     INFO = CheckPoint::TYPE_INFO,
     TRIG = CheckPoint::TYPE_TRIGGER,
     PATH = CheckPoint::TYPE_PATH_BUILD,
-    SPEC = CheckPoint::TYPE_SPECIAL_INSTRUCTIONS
+    SPECIAL = CheckPoint::TYPE_SPECIAL_INSTRUCTIONS
 };
 
 struct Marker {
@@ -62,7 +62,7 @@ bool sameBox(const b2Body* body, const Marker& m) {
 // Written down from the level layouts, independently of the level builders.
 TEST_F(LevelStartTest, EveryLevelBuildsWithItsCheckpointsWhereItsLayoutPutsThemAndClearsToAnEmptyWorld) {
     const std::vector<std::pair<int, std::vector<Marker>>> layouts = {
-        {1, {{INFO, 518, 416}, {INFO, 882, 490}, {SPEC, 1234, 410}, {WIN, 1442, 419}}},
+        {1, {{INFO, 518, 416}, {INFO, 882, 490}, {SPECIAL, 1234, 410}, {WIN, 1442, 419}}},
         {2, {{TRIG, 126, 490}, {INFO, 200, 550}, {TRIG, 500, 510}, {PATH, 520, 580}, {TRIG, 650, 510}, {WIN, 1200, 500}}},
         {3, {{INFO, 388, 468}, {TRIG, 600, 480}, {DEF, 630, 460}, {TRIG, 850, 300}, {WIN, 1077, 385}}},
         {4, {{PATH, 670, 490}, {PATH, 960, 270}, {WIN, 1215, 95}}},
@@ -134,7 +134,7 @@ TEST_F(LevelStartTest, EveryLevelBuildsWithItsCheckpointsWhereItsLayoutPutsThemA
             if (drawn) {
                 EXPECT_EQ(cp->costume()->parent(), game().mainSprite.get()) << i;
             }
-            const bool kept = markers[i].kind == INFO || markers[i].kind == SPEC;
+            const bool kept = markers[i].kind == INFO || markers[i].kind == SPECIAL;
             EXPECT_EQ(cp->consumedOnContact(), !kept) << i;
             EXPECT_EQ(!cp->infoMessage().empty(), markers[i].kind == INFO) << i;
         }

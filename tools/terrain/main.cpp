@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         std::vector<tt::BuiltEntry> complete;
         for (auto& e : result.entries) {
             bool ok = true;
-            for (auto& r : e.records) ok = ok && int(r.polygons.size()) == r.spec.polygons;
+            for (auto& r : e.records) ok = ok && int(r.polygons.size()) == r.def.polygons;
             if (ok) complete.push_back(e);
         }
         result.entries = complete;

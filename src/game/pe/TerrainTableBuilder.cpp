@@ -392,7 +392,7 @@ std::vector<Poly> decomposeConvex(const Poly& outline, unsigned trial) {
 // --- the table ---
 
 const std::vector<EntrySpec>& entrySpecs() {
-    static const std::vector<EntrySpec> specs = [] {
+    static const std::vector<EntrySpec> defs = [] {
         std::vector<EntrySpec> s = {
             {"Terrain1", {rec(2, 0.9, 0.1, 5, 4294967295u), rec(2, 0.8, 0.1, 17)}, {}},
             {"Terrain3", {rec(10, 0.8, 0.1, 16)}, {}},
@@ -442,7 +442,7 @@ const std::vector<EntrySpec>& entrySpecs() {
         };
         return s;
     }();
-    return specs;
+    return defs;
 }
 
 std::vector<SourceOutline> silhouetteOutlines(const std::string& name) {
@@ -608,7 +608,7 @@ void balanceByFlips(std::vector<std::vector<Poly>*>& records, Census& total, con
 
 }  // namespace
 
-BuildResult buildTable(const std::vector<EntrySpec>& specs, const OutlineSource& outlines) {
+BuildResult buildTable(const std::vector<EntrySpec>& defs, const OutlineSource& outlines) {
     BuildResult result;
     // Candidates per record that is made from silhouettes; given records are fixed.
     struct Slot {
@@ -617,14 +617,14 @@ BuildResult buildTable(const std::vector<EntrySpec>& specs, const OutlineSource&
         std::size_t chosen = 0;
     };
     std::vector<Slot> slots;
-    for (std::size_t e = 0; e < specs.size(); ++e) {
-        const EntrySpec& spec = specs[e];
-        BuiltEntry built{spec.name, {}};
-        std::vector<SourceOutline> src = spec.given.empty() ? outlines(spec.name) : std::vector<SourceOutline>{};
-        for (std::size_t r = 0; r < spec.records.size(); ++r) {
-            BuiltRecord br{spec.records[r], {}};
-            if (!spec.given.empty()) {
-                br.polygons = spec.given[r];
+    for (std::size_t e = 0; e < defs.size(); ++e) {
+        const EntrySpec& def = defs[e];
+        BuiltEntry built{def.name, {}};
+        std::vector<SourceOutline> src = def.given.empty() ? outlines(def.name) : std::vector<SourceOutline>{};
+        for (std::size_t r = 0; r < def.records.size(); ++r) {
+            BuiltRecord br{def.records[r], {}};
+            if (!def.given.empty()) {
+                br.polygons = def.given[r];
             } else {
                 std::vector<Poly> mine;
                 for (auto& o : src) {
@@ -632,18 +632,18 @@ BuildResult buildTable(const std::vector<EntrySpec>& specs, const OutlineSource&
                     Poly snapped = snapToHalfPixels(o.points);
                     std::string why = checkOutline(snapped);
                     if (!why.empty()) {
-                        result.errors.push_back(spec.name + " record " + std::to_string(r + 1) + ": " + why);
+                        result.errors.push_back(def.name + " record " + std::to_string(r + 1) + ": " + why);
                         continue;
                     }
                     mine.push_back(snapped);
                 }
                 if (mine.empty()) {
-                    result.errors.push_back(spec.name + " record " + std::to_string(r + 1) + ": no outline");
+                    result.errors.push_back(def.name + " record " + std::to_string(r + 1) + ": no outline");
                 } else {
                     std::string error;
-                    auto cands = recordCandidates(mine, spec.records[r].polygons, error);
+                    auto cands = recordCandidates(mine, def.records[r].polygons, error);
                     if (cands.empty())
-                        result.errors.push_back(spec.name + " record " + std::to_string(r + 1) + ": " + error);
+                        result.errors.push_back(def.name + " record " + std::to_string(r + 1) + ": " + error);
                     else
                         slots.push_back({e, r, std::move(cands), 0});
                 }
@@ -720,7 +720,7 @@ std::string writeTableSource(const std::vector<BuiltEntry>& entries) {
         ents << "    {\"" << e.name << "\", " << recIndex << ", " << e.records.size() << "},\n";
         for (std::size_t r = 0; r < e.records.size(); ++r) {
             const BuiltRecord& br = e.records[r];
-            const RecordSpec& s = br.spec;
+            const RecordSpec& s = br.def;
             polys << "    // " << e.name;
             if (e.records.size() > 1) polys << ", record " << r + 1;
             polys << "\n";

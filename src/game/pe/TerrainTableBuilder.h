@@ -46,7 +46,7 @@ using OutlineSource = std::function<std::vector<SourceOutline>(const std::string
 std::vector<SourceOutline> silhouetteOutlines(const std::string& name);
 
 struct BuiltRecord {
-    RecordSpec spec;
+    RecordSpec def;
     std::vector<Poly> polygons;
 };
 struct BuiltEntry {
@@ -64,7 +64,7 @@ struct BuildResult {
     std::vector<BuiltEntry> entries;
     std::vector<std::string> errors;  // empty when every entry could be built
 };
-BuildResult buildTable(const std::vector<EntrySpec>& specs, const OutlineSource& outlines);
+BuildResult buildTable(const std::vector<EntrySpec>& defs, const OutlineSource& outlines);
 BuildResult buildCommittedTable();
 
 // The source text of PhysicsDataTable.cpp for a built table.

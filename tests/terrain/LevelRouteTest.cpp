@@ -141,7 +141,7 @@ protected:
         for (const ScriptedZoom& z : scriptedZooms(level)) {
             auto zoom = [this, z] { game().zoomGameContent(z.factor, z.offsetX, z.offsetY); };
             if (z.checkpointKind == ScriptedZoom::AT_START) {
-                zoom();
+                if (!game().levelManager->currentLevel().startLevelTrigger) zoom();
                 continue;
             }
             for (const vlork::ActorPtr& actor : *game().checkPointActors) {
@@ -232,9 +232,12 @@ TEST_P(LevelRoute, HeroReachesTheWinStoneAndStaysOnScreen) {
         Margins m;
         EXPECT_TRUE(run(route, m, verbose)) << "the hero does not reach the stone";
         std::printf("level %2d: standing, %4.0f px below the top (at %4.0f, %4.0f) and %4.0f px above the bottom (at "
-                    "%4.0f, %4.0f); jumps come %4.0f px below the top (at %4.0f, %4.0f)\n",
-                    route.level, m.top.px, m.top.at.x, m.top.at.y, m.bottom.px, m.bottom.at.x, m.bottom.at.y,
-                    m.jumpTop.px, m.jumpTop.at.x, m.jumpTop.at.y);
+                    "%4.0f, %4.0f)",
+                    route.level, m.top.px, m.top.at.x, m.top.at.y, m.bottom.px, m.bottom.at.x, m.bottom.at.y);
+        if (m.jumpTop.px < 1e8)
+            std::printf("; jumps come %4.0f px below the top (at %4.0f, %4.0f)", m.jumpTop.px, m.jumpTop.at.x,
+                        m.jumpTop.at.y);
+        std::printf("\n");
         EXPECT_GE(m.top.px, 0) << "the hero stands above the top of the screen";
         EXPECT_GE(m.bottom.px, 0) << "the hero stands below the bottom of the screen";
         game().clearLevel();

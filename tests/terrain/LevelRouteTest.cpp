@@ -1,21 +1,29 @@
-// Each level can be crossed: the hero, steered like a player (walking, jumping at chosen
-// spots, letting go of the direction in the air), reaches the win stone, with the blocks a
-// player would have built standing frozen where they would stand.
+// Each level can be crossed: the real level start, the real hero steered by the arrow keys
+// like a player would (walking, jumping at chosen spots, letting go of the direction in the
+// air), with the blocks a player would have built standing frozen where they would stand,
+// reaches the win stone. The camera makes the zooms of the level's script on the way, and
+// the hero must stay on a 1024 x 768 screen from top to bottom.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
-#include "terrain/HeroReplica.h"
-#include "terrain/TerrainWorld.h"
+#include "game/VlorkMain.h"
+#include "game/actor/VlorkActor.h"
+#include "game/actor/checkpoint/CheckPoint.h"
+#include "game/manager/LevelManager.h"
+#include "game/manager/UiManager.h"
+#include "game/util/PhysVals.h"
+#include "terrain/LevelScriptData.h"
+#include "terrain/LevelWorld.h"
 
 namespace terrain_test {
 namespace {
 
-// A frozen block: a static box (centre and half sizes, pixels) or, with three points, a
-// triangle.
+// A frozen block: a static box (centre and half sizes, pixels), turned by an angle.
 struct Block {
     double x, y, hw, hh;
     double angleDeg = 0;
@@ -43,66 +51,16 @@ Route walk(int level, int dir, std::vector<double> jumps = {}, std::vector<doubl
            std::vector<Block> blocks = {}) {
     Route r{level, {}, std::move(blocks)};
     for (std::size_t i = 0; i < jumps.size(); ++i) {
-        double glide = i < glides.size() ? glides[i] : NONE;
-        double until = glide != NONE ? glide : jumps[i] + dir * 40;
+        const double glide = i < glides.size() ? glides[i] : NONE;
+        const double until = glide != NONE ? glide : jumps[i] + dir * 40;
         r.stretches.push_back({dir, jumps[i], glide, until});
     }
     r.stretches.push_back({dir});
     return r;
 }
 
-bool boxTouches(const HeroReplica& hero, const Checkpoint& c) {
-    return std::abs(hero.x() - c.x) < 14 + 40 && std::abs(hero.y() - c.y) < 30 + 40;
-}
-
-// Runs a route; returns the frame of the win touch or -1, and says where the hero ended.
-int run(const Route& r, bool verbose) {
-    const LevelLayout& level = levelLayout(r.level);
-    TerrainWorld terrain(level);
-    for (auto& b : r.blocks) {
-        b2BodyDef def;
-        def.position.Set(float(b.x / 30), float(b.y / 30));
-        def.angle = float(b.angleDeg * M_PI / 180);
-        b2Body* body = terrain.world().CreateBody(&def);
-        b2PolygonShape shape;
-        shape.SetAsBox(float(b.hw / 30), float(b.hh / 30));
-        b2FixtureDef fd;
-        fd.shape = &shape;
-        fd.friction = 5.5f;
-        body->CreateFixture(&fd);
-    }
-    const Checkpoint* win = nullptr;
-    for (auto& c : level.checkpoints)
-        if (c.kind == CP_WIN) win = &c;
-    if (!win) return -1;
-    HeroReplica hero(terrain.world(), level.startX, level.startY);
-    std::size_t k = 0;
-    bool jumped = false, gliding = false;
-    for (int f = 0; f < r.frames; ++f) {
-        terrain.world().Step(1.0f / 30, 10, 10);
-        hero.update();
-        if (boxTouches(hero, *win)) return f;
-        if (hero.y() > 1600 || hero.boxInWater()) break;
-        bool ground = hero.groundSensorIsTouching();
-        const Stretch& st = r.stretches[k];
-        double along = st.dir * hero.x();
-        bool up = false;
-        if (!jumped && st.jumpAt != NONE && along >= st.dir * st.jumpAt && ground) up = jumped = true;
-        if (st.glideAt != NONE && along >= st.dir * st.glideAt && !ground) gliding = true;
-        if (gliding && ground) gliding = false;
-        bool push = !gliding && f > 10;
-        hero.steer(push && st.dir > 0, push && st.dir < 0, up);
-        if (k + 1 < r.stretches.size() && st.until != NONE && along >= st.dir * st.until && ground &&
-            (jumped || st.jumpAt == NONE) && !up) {
-            ++k;
-            jumped = gliding = false;
-        }
-        if (verbose && f % 10 == 0)
-            std::printf("  f%d x %.0f y %.0f %s stretch %zu\n", f, hero.x(), hero.y(), ground ? "ground" : "air", k);
-    }
-    if (verbose) std::printf("  ended at x %.0f y %.0f\n", hero.x(), hero.y());
-    return -1;
-}
+// Levels whose only goal is a defence at the start: the hero stays where it starts.
+Route stay(int level) { return {level, {{0}}, {}, 200}; }
 
 std::vector<Route> routes() {
     std::vector<Route> r;
@@ -114,7 +72,7 @@ std::vector<Route> routes() {
     r.push_back(walk(16, -1));
     r.push_back(walk(19, +1, {1290}));
     r.push_back(walk(8, +1, {410, 660, 915, 1180, 1430, 1850}, {590, 850, 1120, 1370, 1780, 2010}));
-    r.push_back(walk(10, +1, {395, 720, 1075, 1310}));
+    r.push_back(walk(10, +1, {395, 720, 1065, 1310}));
     r.push_back(walk(13, +1, {270}));
     r.push_back(walk(24, +1, {1640}));
     r.push_back(walk(5, +1, {175, 585, 845, 965}, {NONE, 790, 920, NONE}));
@@ -129,7 +87,7 @@ std::vector<Route> routes() {
     // A big square on the first post, then post to post.
     r.push_back(walk(20, +1, {205, 410, 575, 740}, {300, 545, 715, 900}, {{362, 359, 66, 66}}));
     // A board laid flat on the first post, boards from post to post, a jump to the pillar.
-    r.push_back(walk(25, +1, {660, 800, 1045, 1355}, {790, 830, NONE, NONE},
+    r.push_back(walk(25, +1, {680, 790, 1045, 1355}, {790, 830, NONE, NONE},
                      {{560, 535, 140, 7}, {950, 360, 140, 7, -10.9}, {1236, 362, 168, 9, 9.6}}));
     // Up the ledges of the pit's west wall, across to the floating islet, out on the east rim.
     r.push_back({15, {{-1, 735, 680, 680}, {-1, 650, 580, 580}, {+1, 575, NONE, 800}, {+1, 955, NONE, NONE}}, {}});
@@ -152,19 +110,144 @@ std::vector<Route> routes() {
     // The ice squares as steps at the end of the first island, the long board from the column.
     r.push_back(walk(6, +1, {400, 470, 535, 790}, {440, 500, 700, NONE},
                      {{460, 254, 30, 30}, {526, 251, 33, 33}, {526, 185, 33, 33}, {1112, 100, 280, 14, 6.2}}));
+    r.push_back(stay(12));
+    r.push_back(stay(22));
     return r;
 }
 
-TEST(LevelRoute, HeroReachesTheWinStone) {
-    bool verbose = std::getenv("VLORK_ROUTE_TRACE") != nullptr;
+class LevelRoute : public testing::TestWithParam<int> {
+protected:
+    vlork::VlorkMain& game() { return h.game(); }
+    vlork::VlorkActor& hero() { return h.hero(); }
+
+    void placeBlocks(const std::vector<Block>& blocks) {
+        for (const Block& b : blocks) {
+            b2BodyDef def;
+            def.position.Set(float(b.x / 30), float(b.y / 30));
+            def.angle = float(b.angleDeg * std::numbers::pi / 180);
+            b2Body* body = vlork::PhysVals::createBody(def);
+            b2PolygonShape shape;
+            shape.SetAsBox(float(b.hw / 30), float(b.hh / 30));
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.friction = 5.5f;
+            body->CreateFixture(&fd);
+            game().addActor(vlork::Actor::create<vlork::Actor>(nullptr, body, nullptr, vlork::Actor::TYPE_BUILDING_BLOCK));
+        }
+    }
+
+    // The zooms the level's script will make, where the game does not make them yet.
+    void scriptZooms(int level) {
+        for (const ScriptedZoom& z : scriptedZooms(level)) {
+            auto zoom = [this, z] { game().zoomGameContent(z.factor, z.offsetX, z.offsetY); };
+            if (z.checkpointKind == ScriptedZoom::AT_START) {
+                if (!game().levelManager->currentLevel().startLevelTrigger) zoom();
+                continue;
+            }
+            for (const vlork::ActorPtr& actor : *game().checkPointActors) {
+                auto* cp = dynamic_cast<vlork::CheckPoint*>(actor.get());
+                if (cp && cp->kind() == z.checkpointKind && cp->centre().x == z.x && cp->centre().y == z.y &&
+                    !cp->hasTriggerFunction())
+                    cp->setTriggerFunction(zoom);
+            }
+        }
+    }
+
+    // How far the hero's box top and wheel bottom stay from the screen's top and bottom
+    // edges while no zoom runs: when it stands or walks, and at the height of its jumps.
+    struct Margin {
+        double px = 1e9;
+        b2Vec2 at{0, 0};  // where the hero was, content pixels
+        void take(double m, b2Vec2 hero) {
+            if (m < px) px = m, at = hero;
+        }
+    };
+    struct Margins {
+        Margin top, bottom, jumpTop;
+    };
+    void measure(Margins& m) {
+        if (game().isZooming) return;
+        const double zoom = game().gameContentSprite->scaleY();
+        const double y = h.heroOnScreen().y;
+        const b2Vec2 at = heroCentre(hero());
+        if (hero().groundSensorIsTouching()) {
+            m.top.take(y - 30 * zoom, at);
+            m.bottom.take(h.options.height - (y + 38 * zoom), at);
+        } else {
+            m.jumpTop.take(y - 30 * zoom, at);
+        }
+    }
+
+    // Runs a route; true when the hero wins (or, staying, still stands unharmed at the end).
+    bool run(const Route& r, Margins& margins, bool verbose) {
+        game().uiManager->doLevel(r.level);
+        placeBlocks(r.blocks);
+        scriptZooms(r.level);
+        HeroKeys keys(h);
+        std::size_t k = 0;
+        bool up = false, jumped = false, gliding = false;
+        for (int f = 0; f < r.frames; ++f) {
+            h.frame();
+            measure(margins);
+            if (game().levelWon()) return true;
+            if (game().levelEnded()) break;
+            // A jump takes the key only when the game steers (not while a zoom runs), so the
+            // key is held until the game has made the jump.
+            if (up && hero().jumpCounter() == vlork::VlorkActor::JUMP_FORCE_APPLY_EVERY) jumped = true;
+            const bool ground = hero().groundSensorIsTouching();
+            const Stretch& st = r.stretches[k];
+            const double x = heroCentre(hero()).x, along = st.dir * x;
+            up = !jumped && st.jumpAt != NONE && along >= st.dir * st.jumpAt && ground;
+            if (st.glideAt != NONE && along >= st.dir * st.glideAt && !ground) gliding = true;
+            if (gliding && ground) gliding = false;
+            const bool push = !gliding && f > 10;
+            keys.hold(push && st.dir > 0, push && st.dir < 0, up);
+            if (k + 1 < r.stretches.size() && st.until != NONE && along >= st.dir * st.until && ground &&
+                (jumped || st.jumpAt == NONE) && !up) {
+                ++k;
+                jumped = gliding = false;
+            }
+            if (verbose && (f % 10 == 0 || std::getenv("VLORK_ROUTE_EVERY")))
+                std::printf("  f%d x %.0f y %.0f %s stretch %zu\n", f, x, heroCentre(hero()).y, ground ? "ground" : "air",
+                            k);
+        }
+        if (verbose) std::printf("  ended at x %.0f y %.0f\n", heroCentre(hero()).x, heroCentre(hero()).y);
+        return r.stretches.front().dir == 0 && !game().levelEnded() && hero().groundSensorIsTouchingTerrain();
+    }
+
+    GameHarness h;
+};
+
+// The routes in four groups, one game each.
+constexpr int ROUTE_GROUPS = 4;
+
+TEST_P(LevelRoute, HeroReachesTheWinStoneAndStaysOnScreen) {
+    const bool verbose = std::getenv("VLORK_ROUTE_TRACE") != nullptr;
     const char* only = std::getenv("VLORK_ROUTE_LEVEL");
-    for (auto& route : routes()) {
+    const std::vector<Route> all = routes();
+    for (std::size_t i = std::size_t(GetParam()); i < all.size(); i += ROUTE_GROUPS) {
+        const Route& route = all[i];
         if (only && std::atoi(only) != route.level) continue;
-        int f = run(route, verbose);
-        EXPECT_GE(f, 0) << "level " << route.level << ": the hero does not reach the stone";
-        if (verbose) std::printf("level %d: win after %d frames\n", route.level, f);
+        SCOPED_TRACE("level " + std::to_string(route.level));
+        Margins m;
+        EXPECT_TRUE(run(route, m, verbose)) << "the hero does not reach the stone";
+        std::printf("level %2d: standing, %4.0f px below the top (at %4.0f, %4.0f) and %4.0f px above the bottom (at "
+                    "%4.0f, %4.0f)",
+                    route.level, m.top.px, m.top.at.x, m.top.at.y, m.bottom.px, m.bottom.at.x, m.bottom.at.y);
+        if (m.jumpTop.px < 1e8)
+            std::printf("; jumps come %4.0f px below the top (at %4.0f, %4.0f)", m.jumpTop.px, m.jumpTop.at.x,
+                        m.jumpTop.at.y);
+        std::printf("\n");
+        EXPECT_GE(m.top.px, 0) << "the hero stands above the top of the screen";
+        EXPECT_GE(m.bottom.px, 0) << "the hero stands below the bottom of the screen";
+        game().clearLevel();
+        // The camera eases back from the level's zoom for a second; the next level's zooms
+        // would start from wherever it is.
+        h.frames(45);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::Range(0, ROUTE_GROUPS));
 
 }  // namespace
 }  // namespace terrain_test

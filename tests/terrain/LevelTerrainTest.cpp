@@ -1,199 +1,149 @@
-// The terrain of every level serves its placements, start, checkpoints and critters. The
-// level data come from levelLayouts() (a local copy until the level manager lands) and the
-// hero is the local replica until VlorkActor lands.
+// The terrain of every level serves its start, checkpoints and critters: each level is built
+// by the real level start (placements, start and checkpoints from the level manager, bodies
+// from the terrain factory) and probed with the real hero.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "terrain/HeroReplica.h"
-#include "terrain/TerrainWorld.h"
+#include "game/actor/VlorkActor.h"
+#include "game/actor/checkpoint/CheckPoint.h"
+#include "game/actor/terrain/TerrainFactory.h"
+#include "game/manager/LevelManager.h"
+#include "game/manager/UiManager.h"
+#include "terrain/LevelScriptData.h"
+#include "terrain/LevelWorld.h"
 
 namespace terrain_test {
 namespace {
 
-struct Placed {
-    std::unique_ptr<b2Shape> shape;
-    b2Vec2 centre;  // pixels
-};
-
-std::unique_ptr<b2Shape> boxShape(double hw, double hh) {
-    auto s = std::make_unique<b2PolygonShape>();
-    s->SetAsBox(float(hw / 30), float(hh / 30));
-    return s;
-}
-
-std::unique_ptr<b2Shape> circleShape(double r) {
-    auto s = std::make_unique<b2CircleShape>();
-    s->m_radius = float(r / 30);
-    return s;
-}
-
-// The hero's box and wheel at its start (its ground sensor is a sensor and pushes nothing).
-std::vector<Placed> heroShapes(double x, double y) {
-    double ix = std::trunc(x), iy = std::trunc(y);
-    std::vector<Placed> out;
-    out.push_back({boxShape(14, 30), b2Vec2(float(ix), float(iy - 10))});
-    out.push_back({circleShape(16), b2Vec2(float(ix), float(iy + 12))});
-    return out;
-}
-
-// The bodies a critter kind builds around its spawn point, whole pixels as the builders take
-// them (the beaver's outline is not rounded).
-std::vector<Placed> critterShapes(const Spawn& s) {
-    auto px = [&](double v) { return float(std::trunc(v)); };
-    double k = s.scale, m = s.mirrored ? -1 : 1;
-    std::vector<Placed> out;
-    auto box = [&](double dx, double dy, double hw, double hh) {
-        out.push_back({boxShape(std::trunc(hw * k), std::trunc(hh * k)), b2Vec2(px(s.x + dx * k), px(s.y + dy * k))});
-    };
-    auto circle = [&](double dx, double dy, double r) {
-        out.push_back({circleShape(std::trunc(r * k)), b2Vec2(px(s.x + dx * k), px(s.y + dy * k))});
-    };
-    switch (s.kind) {
-    case BEAR: circle(0, 0, 48); break;
-    case POLAR_BEAR: circle(0, 0, 45); break;
-    case FISH: circle(0, 0, 28); break;
-    case PENGUIN:
-        box(m * 34, 0, 8, 16);
-        circle(m * 10, 0, 18);
-        break;
-    case RAM:
-        box(0, 0, 35, 26);
-        circle(-m * 16, 32, 18);
-        circle(m * 30, 32, 18);
-        box(-m * 20, -10, 24, 17);
-        break;
-    case BEAVER: {
-        auto poly = std::make_unique<b2PolygonShape>();
-        b2Vec2 v[4] = {{-42, -5}, {-2, -22}, {-2, 22}, {-42, 5}};
-        for (auto& p : v) p = b2Vec2(float(m * p.x / 30), float(p.y / 30));
-        poly->Set(v, 4);
-        out.push_back({std::move(poly), b2Vec2(float(s.x), float(s.y))});
-        break;
-    }
-    default: break;
-    }
-    return out;
-}
-
-struct Sensor {
-    double hw, hh;
-};
-
-Sensor sensorOf(int kind) {
-    switch (kind) {
-    case CP_DEFENSE: return {40, 50};
-    case CP_TRIGGER: return {15, 200};
-    default: return {40, 40};
-    }
-}
-
-void frame(b2World& world, HeroReplica& hero) {
-    world.Step(1.0f / 30, 10, 10);
-    hero.update();
-    hero.steer(false, false, false);
-}
-
-// Stands the hero on the surface below (x, fromY) and lets it settle; true when it then stands
-// on ground with its box overlapping the rectangle.
-bool standsAt(TerrainWorld& terrain, double x, double fromY, double range, double cx, double cy, Sensor s,
-              double* groundOut = nullptr) {
-    double g = terrain.groundBelow(x, fromY, range);
-    if (g < 0) return false;
-    double y = g - 29;
-    for (auto& p : heroShapes(x, y))
-        if (terrain.overlaps(*p.shape, p.centre, true)) return false;
-    HeroReplica hero(terrain.world(), x, y);
-    for (int i = 0; i < 40; ++i) frame(terrain.world(), hero);
-    if (!hero.groundSensorIsTouching() || hero.boxInWater()) return false;
-    bool overlapX = std::abs(hero.x() - cx) < 14 + s.hw;
-    bool overlapY = hero.y() - 30 < cy + s.hh && hero.y() + 30 > cy - s.hh;
-    if (groundOut) *groundOut = g;
-    return overlapX && overlapY;
-}
+using vlork::CheckPoint;
 
 // Spawn points that lie inside a given outline (the basin, Terrain37, whose outline the table
 // takes as it stands): the engine pushes such a critter out at its first step.
 struct KnownOverlap {
     int level, kind;
     double x, y;
-    const char* piece;
 };
 constexpr KnownOverlap KNOWN_OVERLAPS[] = {
-    {8, FISH, 1265, 700, "Terrain37"},  // inside the left rim of the basin at (1230, 630)
+    {8, FISH, 1265, 700},  // inside the left rim of the basin at (1230, 630)
 };
 
-bool isKnownOverlap(int level, const Spawn& s) {
-    for (auto& k : KNOWN_OVERLAPS)
+bool isKnownOverlap(int level, const CritterSpawn& s) {
+    for (const KnownOverlap& k : KNOWN_OVERLAPS)
         if (k.level == level && k.kind == s.kind && k.x == s.x && k.y == s.y) return true;
     return false;
 }
 
-class LevelTerrain : public testing::TestWithParam<int> {};
+// Half sizes of a checkpoint's sensor box, read from its fixture.
+b2Vec2 sensorHalfSize(const CheckPoint& cp) {
+    b2AABB box = cp.body()->GetFixtureList()->GetAABB(0);
+    return b2Vec2((box.upperBound.x - box.lowerBound.x) * 15, (box.upperBound.y - box.lowerBound.y) * 15);
+}
+
+class LevelTerrain : public testing::TestWithParam<int> {
+protected:
+    vlork::VlorkMain& game() { return h.game(); }
+    void start(int level) { game().uiManager->doLevel(level); }
+    void leave() { game().clearLevel(); }
+
+    GameHarness h;
+};
+
+// Every placement of the level has its outline and is in the world, where it was placed.
+void expectPlacementsBuilt(vlork::VlorkMain& game, const LevelWorld& world) {
+    const std::vector<vlork::TerrainInfo>& placements = game.levelManager->terrainArr();
+    for (const vlork::TerrainInfo& p : placements) {
+        EXPECT_TRUE(game.terrainFactory->knowsOutline(p.type())) << "piece " << p.type() << " has no outline";
+        bool found = false;
+        for (const auto* bodies : {&world.terrain(), &world.water()})
+            for (const b2Body* b : *bodies)
+                found = found || (std::abs(b->GetPosition().x * 30 - p.x()) < 0.01 &&
+                                  std::abs(b->GetPosition().y * 30 - p.y()) < 0.01);
+        EXPECT_TRUE(found) << "piece " << p.type() << " at (" << p.x() << ", " << p.y() << ")";
+    }
+    EXPECT_EQ(world.terrain().size() + world.water().size(), placements.size());
+}
 
 TEST_P(LevelTerrain, ServesStartCheckpointsAndCritters) {
-    const LevelLayout& level = levelLayout(GetParam());
-    TerrainWorld terrain(level);
+    for (int level : levelGroup(GetParam())) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        const LevelWorld world(game());
+        expectPlacementsBuilt(game(), world);
 
-    for (auto& p : heroShapes(level.startX, level.startY))
-        EXPECT_FALSE(terrain.overlaps(*p.shape, p.centre, true)) << "the hero's start overlaps terrain";
+        // The hero as the level start built it, before any step.
+        vlork::VlorkActor& hero = h.hero();
+        EXPECT_FALSE(world.overlapsHero(hero)) << "the hero's start overlaps terrain or water";
+        const platform::Point startPos = game().levelManager->startPos();
+        EXPECT_TRUE(world.groundBelow(std::trunc(startPos.x), std::trunc(startPos.y) + 28, 150))
+            << "no ground within 150 px below the start";
 
-    double feet = std::trunc(level.startY) + 28;
-    double g = terrain.groundBelow(std::trunc(level.startX), feet, 150);
-    EXPECT_GE(g, 0) << "no ground within 150 px below the start";
-
-    for (auto& c : level.checkpoints) {
-        if (c.kind != CP_WIN && c.kind != CP_PATH_BUILD && c.kind != CP_DEFENSE) continue;
-        Sensor s = sensorOf(c.kind);
-        bool found = false;
-        double ground = 0;
-        for (int d = 0; d < 14 + s.hw && !found; d += 2)
-            for (int sign : {1, -1}) {
-                double x = c.x + sign * d;
-                if (standsAt(terrain, x, c.y - s.hh + 7, 2 * s.hh + 62, c.x, c.y, s, &ground)) {
-                    found = true;
-                    break;
-                }
-            }
-        EXPECT_TRUE(found) << "no standing spot touches checkpoint " << c.kind << " at (" << c.x << ", " << c.y << ")";
-        if (found && (ground - c.y < 20 || ground - c.y > 62))
-            std::printf("  level %d: checkpoint %d at (%g, %g) stands on ground %+g from its centre\n", level.number,
-                        c.kind, c.x, c.y, ground - c.y);
-    }
-
-    for (auto& s : level.spawns) {
-        if (isKnownOverlap(level.number, s)) {
-            // Only the given basin may hold it: nothing of our own outlines.
-            LevelLayout withoutBasin = level;
-            std::erase_if(withoutBasin.terrain, [](const Placement& p) { return p.id == 1037; });
-            TerrainWorld ours(withoutBasin);
-            for (auto& p : critterShapes(s)) EXPECT_FALSE(ours.overlaps(*p.shape, p.centre, false));
-            continue;
+        // Only the given basin may hold a known overlap: nothing of our own outlines.
+        const LevelWorld withoutBasin(game(), vlork::TerrainInfo::TERRAIN_37);
+        for (const CritterSpawn& s : critterSpawns(level)) {
+            // Fish spawn in the water; everything else must be clear of it too.
+            const bool withWater = s.kind != FISH;
+            const LevelWorld& around = isKnownOverlap(level, s) ? withoutBasin : world;
+            for (const PlacedShape& p : critterShapes(s))
+                EXPECT_FALSE(around.overlaps(*p.shape, p.centre, withWater))
+                    << "critter " << s.kind << " at (" << s.x << ", " << s.y << ") overlaps terrain";
         }
-        for (auto& p : critterShapes(s))
-            EXPECT_FALSE(terrain.overlaps(*p.shape, p.centre, s.kind != FISH))
-                << "critter " << s.kind << " at (" << s.x << ", " << s.y << ") overlaps terrain";
+        EXPECT_LE(world.lowestPoint(), 1600) << "terrain reaches below the fall-off line";
+
+        // Standing spots, probed with the hero while the checkpoints do not react.
+        const ContactRulesOff rulesOff(game());
+        const vlork::ActorList checkpoints = *game().levelManager->checkPointsArr();
+        for (const vlork::ActorPtr& actor : checkpoints) {
+            const auto* cp = dynamic_cast<const CheckPoint*>(actor.get());
+            ASSERT_NE(cp, nullptr);
+            const int kind = cp->kind();
+            if (kind != CheckPoint::TYPE_WIN && kind != CheckPoint::TYPE_PATH_BUILD && kind != CheckPoint::TYPE_DEFENSE)
+                continue;
+            const platform::Point c = cp->centre();
+            const b2Vec2 half = sensorHalfSize(*cp);
+            auto touchingFrom = [&](double x) -> std::optional<double> {
+                const std::optional<double> g = standHeroAt(h, world, x, c.y - half.y + 7, 2 * half.y + 62);
+                return g && boxTouches(hero, cp->body()) ? g : std::nullopt;
+            };
+            // Spots nearest the centre first, out to where the box can still reach the sensor.
+            std::optional<double> ground;
+            for (int d = 0; d < 14 + half.x && !ground; d += 2) {
+                ground = touchingFrom(c.x + d);
+                if (!ground && d > 0) ground = touchingFrom(c.x - d);
+            }
+            EXPECT_TRUE(ground) << "no standing spot touches checkpoint " << kind << " at (" << c.x << ", " << c.y
+                                << ")";
+            if (ground && (*ground - c.y < 20 || *ground - c.y > 62))
+                std::printf("  level %d: checkpoint %d at (%g, %g) stands on ground %+g from its centre\n", level,
+                            kind, c.x, c.y, *ground - c.y);
+        }
+        leave();
     }
-
-    EXPECT_LE(terrain.lowestPoint(), 1600) << "terrain reaches below the fall-off line";
 }
 
-TEST_P(LevelTerrain, HeroStartsStanding) {
-    const LevelLayout& level = levelLayout(GetParam());
-    TerrainWorld terrain(level);
-    HeroReplica hero(terrain.world(), level.startX, level.startY);
-    for (int i = 0; i < 80; ++i) frame(terrain.world(), hero);
-    EXPECT_TRUE(hero.groundSensorIsTouching());
-    EXPECT_FALSE(hero.boxInWater());
-    EXPECT_LT(hero.y(), 1600);
-    EXPECT_LT(std::abs(hero.x() - level.startX), 40) << "the hero slid away from its start";
+TEST_P(LevelTerrain, HeroStartsStandingWithFullHitPoints) {
+    for (int level : levelGroup(GetParam())) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        h.frames(80);
+        vlork::VlorkActor& hero = h.hero();
+        EXPECT_TRUE(hero.groundSensorIsTouchingTerrain());
+        EXPECT_EQ(hero.hp(), vlork::VlorkActor::VLORK_DEFAULT_HP);
+        EXPECT_FALSE(game().levelEnded());
+        EXPECT_LT(std::abs(heroCentre(hero).x - game().levelManager->startPos().x), 40)
+            << "the hero slid away from its start";
+        leave();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, LevelTerrain, testing::Range(1, 26),
-                         [](const testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTerrain, testing::Range(0, LEVEL_GROUPS),
+                         [](const testing::TestParamInfo<int>& p) {
+                             const std::vector<int> levels = levelGroup(p.param);
+                             return "Levels" + std::to_string(levels.front()) + "To" + std::to_string(levels.back());
+                         });
 
 }  // namespace
 }  // namespace terrain_test

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "art/Style.h"
 #include "art/terrain/TerrainSilhouettes.h"
 #include "platform/Assets.h"
 #include "platform/Shape.h"
@@ -19,22 +20,25 @@ namespace {
 
 using platform::Point;
 
-// The game's winter palette, until the shared art toolkit's palette lands.
-struct Rgb {
-    double r, g, b;
-};
-constexpr Rgb hex(std::uint32_t c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
-constexpr Rgb OUTLINE = hex(0x27364a);
-constexpr Rgb SNOW = hex(0xf6f9fd);
-constexpr Rgb SNOW_SHADE = hex(0xc9d8e8);
-constexpr Rgb ROCK_TOP = hex(0x7d8ca3), ROCK_BOTTOM = hex(0x4a5870);
-constexpr Rgb ICE_TOP = hex(0xc8f0fa), ICE_BOTTOM = hex(0x5fb7d6);
-constexpr Rgb SNOWBANK_TOP = hex(0xeef4fa), SNOWBANK_BOTTOM = hex(0xb7c9dd);
-constexpr Rgb WATER_TOP = hex(0x3d8fc4), WATER_DEEP = hex(0x0f3d63);
-constexpr double OUTLINE_WIDTH = 2.5;
 constexpr double CAP_DEPTH = 11;
 
-void setRgb(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+// Draws with the art toolkit straight into a context: a piece's drawing is one custom drawing
+// that clips itself to the outline and to the art's box.
+template <class Draw>
+void paint(cairo_t* cr, Draw&& draw) {
+    platform::Graphics g;
+    draw(g);
+    g.render(cr, {});
+}
+
+// The colour each surface is filled with before its light and shade.
+std::uint32_t baseOf(Surface surface) {
+    switch (surface) {
+        case Surface::Ice: return pal::Ice;
+        case Surface::Snow: return pal::SnowShade;
+        default: return pal::Slate;
+    }
+}
 
 void pathOf(cairo_t* cr, const std::vector<Point>& pts) {
     cairo_new_path(cr);
@@ -76,77 +80,68 @@ std::uint32_t seedOf(const std::string& name) {
     return h;
 }
 
-void bodyFill(cairo_t* cr, Surface surface, double top, double bottom) {
-    Rgb a = ROCK_TOP, b = ROCK_BOTTOM;
-    if (surface == Surface::Ice) a = ICE_TOP, b = ICE_BOTTOM;
-    if (surface == Surface::Snow) a = SNOWBANK_TOP, b = SNOWBANK_BOTTOM;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+void bodyFill(cairo_t* cr, const std::vector<Point>& p, Surface surface) {
+    paint(cr, [&](Graphics& g) {
+        g.noLine();
+        // Rock keeps more of its own tone than the game's smaller shapes: ground has to stand
+        // out from the pale hills behind it.
+        const bool rock = surface == Surface::Rock;
+        g.beginGradientFill(softShade(baseOf(surface), boundsOf(p), rock ? 0.25 : 0.45, rock ? 0.3 : 0.2));
+        g.drawPolygon(p);
+        g.endFill();
+    });
 }
 
 // Texture inside the outline (the caller clips to it): layered strata in rock, long glints
 // in ice, soft drifts in snow.
 void texture(cairo_t* cr, Surface surface, double minX, double maxX, double minY, double maxY, Noise& n) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (surface == Surface::Rock) {
-        for (double y = minY + 22 + n.next() * 12; y < maxY; y += 24 + n.next() * 14) {
-            cairo_new_path(cr);
-            double x = minX - 10, yy = y;
-            cairo_move_to(cr, x, yy);
-            while (x < maxX + 10) {
-                x += 18 + n.next() * 30;
-                yy += (n.next() - 0.5) * 10;
-                cairo_line_to(cr, x, yy);
+    const std::uint32_t base = baseOf(surface);
+    paint(cr, [&](Graphics& g) {
+        if (surface == Surface::Rock) {
+            for (double y = minY + 22 + n.next() * 12; y < maxY; y += 24 + n.next() * 14) {
+                std::vector<Point> stratum;
+                double x = minX - 10, yy = y;
+                stratum.push_back({x, yy});
+                while (x < maxX + 10) {
+                    x += 18 + n.next() * 30;
+                    yy += (n.next() - 0.5) * 10;
+                    stratum.push_back({x, yy});
+                }
+                mark(g, stratum, DETAIL, INK, 0.16, Curve::Sharp);
             }
-            setRgb(cr, OUTLINE, 0.16);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
+            const int pebbles = int((maxX - minX) * (maxY - minY) / 2600);
+            g.noLine();
+            for (int i = 0; i < pebbles; ++i) {
+                const double x = minX + n.next() * (maxX - minX), y = minY + 18 + n.next() * (maxY - minY);
+                const double r = 2 + n.next() * 4;
+                g.beginFill(n.next() < 0.5 ? lighter(base, 0.3) : darker(base, 0.5), 0.22);
+                g.drawEllipse(x - 1.6 * r, y - r, 3.2 * r, 2 * r);
+                g.endFill();
+            }
+        } else if (surface == Surface::Ice) {
+            for (double x = minX - (maxY - minY); x < maxX; x += 34 + n.next() * 40) {
+                const double len = 20 + n.next() * 60, y = minY + 16 + n.next() * (maxY - minY);
+                const Point a{x + (y - minY), y};
+                mark(g, {a, {a.x + len * 0.6, y - len * 0.8}}, 2 + n.next() * 3, pal::Snow, 0.45, Curve::Sharp);
+            }
+            const int glints = 1 + int((maxX - minX) / 160);
+            for (int i = 0; i < glints; ++i)
+                sparkle(g, {minX + n.next() * (maxX - minX), minY + 24 + n.next() * (maxY - minY) * 0.5},
+                        4 + n.next() * 4, pal::Snow, 0.8);
+        } else {
+            for (double y = minY + 30; y < maxY; y += 30 + n.next() * 20) {
+                std::vector<Point> drift;
+                for (double x = minX - 10; x < maxX + 30; x += 20) drift.push_back({x, y + ((int(x) / 20) % 2 ? 6 : -6)});
+                mark(g, drift, 2, pal::SnowDeep, 0.35);
+            }
         }
-        int pebbles = int((maxX - minX) * (maxY - minY) / 2600);
-        for (int i = 0; i < pebbles; ++i) {
-            double x = minX + n.next() * (maxX - minX), y = minY + 18 + n.next() * (maxY - minY);
-            double r = 2 + n.next() * 4;
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_scale(cr, 1.6, 1);
-            cairo_arc(cr, 0, 0, r, 0, 2 * std::numbers::pi);
-            cairo_restore(cr);
-            setRgb(cr, n.next() < 0.5 ? ROCK_TOP : OUTLINE, 0.22);
-            cairo_fill(cr);
-        }
-    } else if (surface == Surface::Ice) {
-        for (double x = minX - (maxY - minY); x < maxX; x += 34 + n.next() * 40) {
-            cairo_new_path(cr);
-            double len = 20 + n.next() * 60, y = minY + 16 + n.next() * (maxY - minY);
-            cairo_move_to(cr, x + (y - minY), y);
-            cairo_line_to(cr, x + (y - minY) + len * 0.6, y - len * 0.8);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-            cairo_set_line_width(cr, 2 + n.next() * 3);
-            cairo_stroke(cr);
-        }
-    } else {
-        for (double y = minY + 30; y < maxY; y += 30 + n.next() * 20) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, minX - 10, y);
-            for (double x = minX; x < maxX + 20; x += 40)
-                cairo_curve_to(cr, x + 10, y - 6, x + 30, y + 6, x + 40, y);
-            setRgb(cr, SNOW_SHADE, 0.5);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-    }
-    // Deeper parts lie in shadow.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, minY + (maxY - minY) * 0.45, 0, maxY);
-    cairo_pattern_add_color_stop_rgba(g, 0, OUTLINE.r, OUTLINE.g, OUTLINE.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, OUTLINE.r, OUTLINE.g, OUTLINE.b, 0.38);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+        // Deeper parts lie in shadow, which leans to blue-grey rather than black.
+        g.noLine();
+        g.beginGradientFill(platform::Gradient::linear(
+            0, minY + (maxY - minY) * 0.45, 0, maxY, {{0, pal::SlateDark, 0}, {1, pal::SlateDark, 0.38}}));
+        g.drawRect(minX, minY, maxX - minX, maxY - minY);
+        g.endFill();
+    });
 }
 
 bool facesUp(const Point& a, const Point& b) {
@@ -194,48 +189,34 @@ void snowCaps(cairo_t* cr, const std::vector<Point>& p, Noise& n, double lowest)
             if (n.next() < 0.06) t += 6;  // an icicle-like drip
             bottom.push_back({top[i].x, top[i].y + t});
         }
-        cairo_new_path(cr);
-        cairo_move_to(cr, top[0].x - 3, top[0].y - 3);
-        for (auto& q : top) cairo_line_to(cr, q.x, q.y - 3);
-        cairo_line_to(cr, top.back().x + 3, top.back().y - 3);
-        for (std::size_t i = bottom.size(); i-- > 0;) cairo_line_to(cr, bottom[i].x, bottom[i].y);
-        cairo_close_path(cr);
-        setRgb(cr, SNOW);
-        cairo_fill_preserve(cr);
-        setRgb(cr, SNOW_SHADE, 0.9);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        // A glint along the top.
-        cairo_new_path(cr);
-        for (std::size_t i = 0; i < top.size(); ++i) {
-            if (i == 0) cairo_move_to(cr, top[i].x, top[i].y + 3);
-            else cairo_line_to(cr, top[i].x, top[i].y + 3);
-        }
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        std::vector<Point> cap;
+        cap.push_back({top[0].x - 3, top[0].y - 3});
+        for (auto& q : top) cap.push_back({q.x, q.y - 3});
+        cap.push_back({top.back().x + 3, top.back().y - 3});
+        for (std::size_t i = bottom.size(); i-- > 0;) cap.push_back(bottom[i]);
+        paint(cr, [&](Graphics& g) {
+            g.lineStyle(DETAIL, pal::SnowShade, 0.9);
+            g.beginFill(pal::Snow);
+            g.drawPolygon(cap);
+            g.endFill();
+        });
     }
 }
 
 void drawOutline(cairo_t* cr, const Outline& o, Noise& n, double capsAbove) {
     std::vector<Point> p = positive(o.points);
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (auto& q : p) {
-        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
-    }
-    pathOf(cr, p);
-    bodyFill(cr, o.surface, minY, maxY);
+    const Rectangle box = boundsOf(p);
+    bodyFill(cr, p, o.surface);
     cairo_save(cr);
+    pathOf(cr, p);
     cairo_clip(cr);
-    texture(cr, o.surface, minX, maxX, minY, maxY, n);
+    texture(cr, o.surface, box.x, box.right(), box.y, box.bottom(), n);
     snowCaps(cr, p, n, capsAbove);
     cairo_restore(cr);
-    pathOf(cr, p);
-    setRgb(cr, OUTLINE);
-    cairo_set_line_width(cr, OUTLINE_WIDTH);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    paint(cr, [&](Graphics& g) {
+        outline(g);
+        g.drawPolygon(p);
+    });
 }
 
 // The hollow of the basin, between its rims and above its floor: deep water fills it below
@@ -244,16 +225,15 @@ constexpr double BASIN_WATER_FROM = 150;
 
 void basinWater(cairo_t* cr) {
     pathOf(cr, basinHollow());
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, BASIN_WATER_FROM, 0, BASIN_WATER_FROM + 35);
-    cairo_pattern_add_color_stop_rgba(g, 0, WATER_DEEP.r, WATER_DEEP.g, WATER_DEEP.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, WATER_DEEP.r, WATER_DEEP.g, WATER_DEEP.b, 0.95);
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, BASIN_WATER_FROM, 700, 400);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
+    paint(cr, [](Graphics& g) {
+        g.beginGradientFill(platform::Gradient::linear(0, BASIN_WATER_FROM, 0, BASIN_WATER_FROM + 35,
+                                                       {{0, pal::WaterDeep, 0}, {1, pal::WaterDeep, 0.95}}));
+        g.drawRect(0, BASIN_WATER_FROM, 700, 400);
+        g.endFill();
+    });
     cairo_restore(cr);
-    cairo_pattern_destroy(g);
 }
 
 }  // namespace
@@ -273,8 +253,8 @@ std::shared_ptr<platform::MovieClip> makeTerrainClip(const std::string& bodyName
     for (auto& o : s->outlines)
         if (o.drawn)
             for (auto& q : o.points) w = std::max(w, q.x), h = std::max(h, q.y);
-    w = std::ceil(w + OUTLINE_WIDTH);
-    h = std::ceil(h + OUTLINE_WIDTH);
+    w = std::ceil(w + LINE);
+    h = std::ceil(h + LINE);
     auto shape = std::make_shared<platform::Shape>();
     const Silhouette* sil = s;
     std::string name = bodyName;
@@ -304,46 +284,30 @@ std::shared_ptr<platform::MovieClip> makeWaterClip() {
     for (int f = 0; f < WATER_FRAMES; ++f) {
         auto shape = std::make_shared<platform::Shape>();
         double phase = 2 * std::numbers::pi * f / WATER_FRAMES;
-        shape->graphics().drawCustom(
-            [phase](cairo_t* cr) {
-                auto surface = [&](double x) {
-                    return SURFACE + 2.2 * std::sin(x / 21 + phase) + 1.1 * std::sin(x / 8.5 - 2 * phase);
-                };
-                cairo_new_path(cr);
-                cairo_move_to(cr, LEFT, surface(LEFT));
-                for (double x = LEFT; x <= RIGHT; x += 3) cairo_line_to(cr, x, surface(x));
-                cairo_line_to(cr, RIGHT, SURFACE + DEPTH);
-                cairo_line_to(cr, LEFT, SURFACE + DEPTH);
-                cairo_close_path(cr);
-                cairo_pattern_t* g = cairo_pattern_create_linear(0, SURFACE - 3, 0, SURFACE + DEPTH);
-                cairo_pattern_add_color_stop_rgba(g, 0, WATER_TOP.r, WATER_TOP.g, WATER_TOP.b, 0.95);
-                cairo_pattern_add_color_stop_rgba(g, 0.35, WATER_DEEP.r, WATER_DEEP.g, WATER_DEEP.b, 0.95);
-                cairo_pattern_add_color_stop_rgba(g, 0.7, WATER_DEEP.r, WATER_DEEP.g, WATER_DEEP.b, 0.9);
-                cairo_pattern_add_color_stop_rgba(g, 1, WATER_DEEP.r, WATER_DEEP.g, WATER_DEEP.b, 0);
-                cairo_set_source(cr, g);
-                cairo_fill(cr);
-                cairo_pattern_destroy(g);
-                // Foam on the crests and slow glints below.
-                cairo_new_path(cr);
-                for (double x = LEFT; x <= RIGHT; x += 3) {
-                    if (x == LEFT) cairo_move_to(cr, x, surface(x));
-                    else cairo_line_to(cr, x, surface(x));
-                }
-                cairo_set_source_rgba(cr, 0.85, 0.95, 1, 0.95);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-                for (int i = 0; i < 7; ++i) {
-                    double x = LEFT + 30 + i * 57 + 14 * std::sin(phase + i);
-                    double y = SURFACE + 9 + (i % 3) * 6;
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, x, y);
-                    cairo_line_to(cr, x + 16 + 6 * std::cos(phase + i * 2), y);
-                    cairo_set_source_rgba(cr, 0.8, 0.93, 1, 0.45);
-                    cairo_set_line_width(cr, 1.5);
-                    cairo_stroke(cr);
-                }
-            },
-            {LEFT, SURFACE - 6, RIGHT - LEFT, DEPTH + 6});
+        auto surface = [phase](double x) {
+            return SURFACE + 2.2 * std::sin(x / 21 + phase) + 1.1 * std::sin(x / 8.5 - 2 * phase);
+        };
+        std::vector<Point> crest;
+        for (double x = LEFT; x <= RIGHT; x += 3) crest.push_back({x, surface(x)});
+        std::vector<Point> body = crest;
+        body.push_back({RIGHT, SURFACE + DEPTH});
+        body.push_back({LEFT, SURFACE + DEPTH});
+        Graphics& g = shape->graphics();
+        g.noLine();
+        g.beginGradientFill(platform::Gradient::linear(0, SURFACE - 3, 0, SURFACE + DEPTH,
+                                                       {{0, pal::WaterLight, 0.95},
+                                                        {0.35, pal::WaterDeep, 0.95},
+                                                        {0.7, pal::WaterDeep, 0.9},
+                                                        {1, pal::WaterDeep, 0}}));
+        g.drawPolygon(body);
+        g.endFill();
+        // Foam on the crests and slow glints below.
+        mark(g, crest, 2, pal::Frost, 0.95, Curve::Sharp);
+        for (int i = 0; i < 7; ++i) {
+            const double x = LEFT + 30 + i * 57 + 14 * std::sin(phase + i);
+            const double y = SURFACE + 9 + (i % 3) * 6;
+            mark(g, {{x, y}, {x + 16 + 6 * std::cos(phase + i * 2), y}}, 1.5, pal::IceLight, 0.45, Curve::Sharp);
+        }
         clip->addChild(shape);
         frames.push_back(shape);
     }

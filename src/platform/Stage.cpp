@@ -128,11 +128,6 @@ void Stage::setHover(const DisplayObjectPtr& target, double x, double y, bool bu
     }
 }
 
-void Stage::updateHover(double x, double y, bool buttonDown) {
-    auto target = hitTarget(x, y);
-    setHover(target, x, y, buttonDown);
-}
-
 void Stage::pointerDown(std::int64_t rawId, double x, double y, bool isMouse) {
     if (slots_.contains(rawId)) return;  // a second down without an up
     bool primary = slots_.empty();
@@ -159,8 +154,9 @@ void Stage::pointerMove(std::int64_t rawId, double x, double y, bool isMouse) {
         // The mouse moving with no button held only hovers.
         if (isMouse) {
             mouseX_ = x, mouseY_ = y;
-            updateHover(x, y, false);
-            dispatchMouse(hitTarget(x, y), MouseEvent::MOUSE_MOVE, x, y, false);
+            auto target = hitTarget(x, y);
+            setHover(target, x, y, false);
+            dispatchMouse(target, MouseEvent::MOUSE_MOVE, x, y, false);
         }
         return;
     }

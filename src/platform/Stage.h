@@ -42,7 +42,6 @@ private:
     void pointerDown(std::int64_t rawId, double x, double y, bool isMouse);
     void pointerMove(std::int64_t rawId, double x, double y, bool isMouse);
     void pointerUp(std::int64_t rawId, double x, double y, bool isMouse);
-    void updateHover(double x, double y, bool buttonDown);
     void setHover(const DisplayObjectPtr& target, double x, double y, bool buttonDown);
     void dispatchMouse(const DisplayObjectPtr& target, const char* type, double x, double y, bool buttonDown);
     void dispatchTouch(const DisplayObjectPtr& target, const char* type, int slot, bool primary, double x,

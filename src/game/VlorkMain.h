@@ -37,6 +37,7 @@ class VlorkActor;
 // timer registry and the hero of the current level, and runs the frame loop.
 class VlorkMain : public platform::Sprite {
 public:
+    // ---------------------------------------------------------- start-up and layers (VlorkMain.cpp)
     // What the embedding program (or a test) decides; the clock comes with the runtime.
     struct Config {
         std::optional<std::uint64_t> seed;  // the random source's seed, when given
@@ -45,18 +46,13 @@ public:
 
     static constexpr double THUMB_STRIP_HEIGHT = 300;
     static constexpr double THUMB_ZONE_WIDTH = 92;
-    static constexpr int DIRECTION_RIGHT = 0;
-    static constexpr int DIRECTION_LEFT = 180;
-    static constexpr int DIRECTION_UP_LEFT = 225;
-    static constexpr int DIRECTION_UP = 270;
-    static constexpr int DIRECTION_UP_RIGHT = 315;
 
     // Makes the game object, puts it on the stage and runs the start-up.
     static std::shared_ptr<VlorkMain> create(platform::Stage& stage, Config config = {});
     explicit VlorkMain(Config config);
     ~VlorkMain() override;
 
-    // --- owned objects ---
+    // owned objects
     std::unique_ptr<GameContentHelper> gameContentHelper;
     std::unique_ptr<SoundManager> soundManager;
     std::unique_ptr<UiManager> uiManager;
@@ -66,14 +62,18 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     TimeManager& timeManager() { return *timeManager_; }
 
-    // --- display layers ---
+    // display layers
     platform::SpritePtr farBg, midBg, closeBg;
     platform::SpritePtr gameContentSprite, terrainSprite2, mainSprite, terrainSprite;
     platform::BitmapPtr terrainSpriteBitmap;
     platform::SpritePtr uiSprite;
     platform::DisplayObjectPtr leftThumbController, rightThumbController;
 
-    // --- lists ---
+    // the screen
+    double realStageWidth = 0, realStageHeight = 0, realStageHalfWidth = 0, realStageHalfHeight = 0;
+    double thumbZoneEdge() const { return thumbZoneEdge_; }
+
+    // lists
     ActorList actors;
     std::shared_ptr<ActorList> checkPointActors = std::make_shared<ActorList>();
     ActorList enemyActors;
@@ -83,7 +83,80 @@ public:
     void addActor(ActorPtr actor);
     bool checkPointExists(const Actor* checkpoint) const;
 
-    // --- modes and requests ---
+    // the hero
+    const std::shared_ptr<VlorkActor>& vlork() const { return vlork_; }
+    static inline VlorkCostumePtr sharedVlorkMC;
+
+    // ---------------------------------------------------------- frame loop (VlorkMainFrameLoop.cpp)
+    void game_ENTER_FRAME_Handler();
+    bool frameLoopAttached() const { return frameListener_ != 0; }
+    void attachFrameLoop();
+    void onVlorkHpChange();
+    // for tests of the lag correction
+    std::int32_t accumulator() const { return accumulator_; }
+    int levelFrameTime() const { return levelFrameTime_; }
+
+    // ---------------------------------------------------------- level start, end, clearing, preview (VlorkMainLevel.cpp)
+    void startLevel(int levelNum);
+    void initGameUi();
+    void endLevel(bool win);
+    void clearLevel();
+    void startLevelPreview();
+    bool levelEnded() const { return levelEnded_; }
+    bool levelWon() const { return levelEnded_ && levelWon_; }
+    bool levelPreview() const { return levelPreview_; }
+    // Where the preview tour's camera looks, in content pixels.
+    platform::Point previewPoint() const { return {previewPoint_->x, previewPoint_->y}; }
+    // The defence time limit of the level, armed at its start when the level has one.
+    const platform::TimerPtr& defenseTimer() const { return defenseTimer_; }
+
+    // ---------------------------------------------------------- touch, keys, direction marker (VlorkMainInput.cpp)
+    static constexpr int DIRECTION_RIGHT = 0;
+    static constexpr int DIRECTION_LEFT = 180;
+    static constexpr int DIRECTION_UP_LEFT = 225;
+    static constexpr int DIRECTION_UP = 270;
+    static constexpr int DIRECTION_UP_RIGHT = 315;
+
+    void onMouseDownHandler(const platform::TouchEvent& e);
+    void onMouseUpHandler(const platform::TouchEvent& e);
+    void onMouseMovedHandler(const platform::TouchEvent& e);
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+    void updateDirectionArrow();
+    void checkDirection();
+    void showHandCursor();
+    void showArrowCursor();
+    void openHandCursor();
+    void closeHandCursor();
+    bool mouseOverUI() const { return mouseOverUI_; }
+    void setMouseOverUI(bool v) { mouseOverUI_ = v; }
+    int directionCode() const { return direction_; }
+    bool thumbControlled() const { return thumbControlled_; }
+    bool handMode() const { return handCursorMC_->visible(); }
+    bool touchDown() const { return mouseDown_; }
+    platform::MovieClip& cursorMC() { return *cursorMC_; }
+    platform::MovieClip& handCursorMC() { return *handCursorMC_; }
+
+    // ---------------------------------------------------------- camera and zoom (VlorkMainCamera.cpp)
+    double currentZoomPercent() const { return camera_->zoom; }
+    double centerOffsetX() const { return camera_->offsetX; }
+    double centerOffsetY() const { return camera_->offsetY; }
+    double scrollRangeX = 160;
+    bool isZooming = false;
+    void scrollCanvas();
+    void zoomGameContent(double factor = 1, double offsetX = 0, double offsetY = 0);
+    void scrollCanvas2(platform::Point p);
+
+    // ---------------------------------------------------------- pause, focus, timer registry (VlorkMainPause.cpp)
+    void pauseGame();
+    void unpauseGame();
+    bool gamePaused() const { return gamePaused_; }
+    void registerRunningTimer(PauseTimerPtr timer, platform::ListenerId func);
+    void pauseRegisteredTimers();
+    void unpauseRegisteredTimers();
+    const std::vector<TimerAndListener>& runningTimers() const { return runningTimers_; }
+
+    // ---------------------------------------------------------- build and defence modes, dragging (VlorkMainBuild.cpp)
     bool startBuildModeOnNextUpdate = false;
     bool startDefenseModeOnNextUpdate = false;
     ActorPtr currDefenseCheckPoint;
@@ -91,16 +164,14 @@ public:
     bool playerIsDefending = false;
     bool okToEndDefense = false;
     bool vlorkLocked = false;
-    bool isZooming = false;
-    bool mouseOverUI() const { return mouseOverUI_; }
-    void setMouseOverUI(bool v) { mouseOverUI_ = v; }
     bool hasItemOnMouse() const { return hasItemOnMouse_; }
-    bool gamePaused() const { return gamePaused_; }
-    bool levelEnded() const { return levelEnded_; }
-    bool levelWon() const { return levelEnded_ && levelWon_; }
-    bool levelPreview() const { return levelPreview_; }
+    void startPathBuilderMode();
+    void startDefenseMode();
+    void endDefenseMode();
+    void makeAllItemsInPlayStatic();
+    void makeAllItemsInPlayDynamic();
 
-    // --- totals ---
+    // ---------------------------------------------------------- totals and saving (VlorkMainTotals.cpp)
     int score() const { return score_; }
     void setScore(int v);
     void addScore(int n);
@@ -116,111 +187,19 @@ public:
     bool levelBestsTakenOut() const { return levelBestsTakenOut_; }
     int crittersDefeated() const { return crittersDefeated_; }
     void setCrittersDefeated(int v) { crittersDefeated_ = v; }
-    int levelFrameTime() const { return levelFrameTime_; }
     std::array<int, 4> swagArray{0, 0, 0, 0};
     // The stored level-selector states, when progress held them.
     const std::optional<std::vector<int>>& levelStates() const { return levelStates_; }
-    static inline VlorkCostumePtr sharedVlorkMC;
-
-    // --- camera ---
-    double currentZoomPercent() const { return camera_->zoom; }
-    double centerOffsetX() const { return camera_->offsetX; }
-    double centerOffsetY() const { return camera_->offsetY; }
-    double scrollRangeX = 160;
-    void scrollCanvas();
-    void zoomGameContent(double factor = 1, double offsetX = 0, double offsetY = 0);
-    void scrollCanvas2(platform::Point p);
-
-    // --- screen ---
-    double realStageWidth = 0, realStageHeight = 0, realStageHalfWidth = 0, realStageHalfHeight = 0;
-    double thumbZoneEdge() const { return thumbZoneEdge_; }
-
-    // --- the hero ---
-    const std::shared_ptr<VlorkActor>& vlork() const { return vlork_; }
-
-    // --- frame loop ---
-    void game_ENTER_FRAME_Handler();
-    bool frameLoopAttached() const { return frameListener_ != 0; }
-    void attachFrameLoop();
-    void onVlorkHpChange();
-
-    // --- level start, end and clearing ---
-    void startLevel(int levelNum);
-    void initGameUi();
-    void endLevel(bool win);
-    void clearLevel();
-    void startLevelPreview();
-    // Where the preview tour's camera looks, in content pixels.
-    platform::Point previewPoint() const { return {previewPoint_->x, previewPoint_->y}; }
-    // The defence time limit of the level, armed at its start when the level has one.
-    const platform::TimerPtr& defenseTimer() const { return defenseTimer_; }
-
-    // --- input ---
-    void onMouseDownHandler(const platform::TouchEvent& e);
-    void onMouseUpHandler(const platform::TouchEvent& e);
-    void onMouseMovedHandler(const platform::TouchEvent& e);
-    void keyDown(int keyCode);
-    void keyUp(int keyCode);
-    void updateDirectionArrow();
-    void checkDirection();
-    void showHandCursor();
-    void showArrowCursor();
-    void openHandCursor();
-    void closeHandCursor();
-    int directionCode() const { return direction_; }
-    bool thumbControlled() const { return thumbControlled_; }
-    bool handMode() const { return handCursorMC_->visible(); }
-    bool touchDown() const { return mouseDown_; }
-    platform::MovieClip& cursorMC() { return *cursorMC_; }
-    platform::MovieClip& handCursorMC() { return *handCursorMC_; }
-
-    // --- build and defence modes ---
-    void startPathBuilderMode();
-    void startDefenseMode();
-    void endDefenseMode();
-    void makeAllItemsInPlayStatic();
-    void makeAllItemsInPlayDynamic();
-
-    // --- pause, focus and the timer registry ---
-    void pauseGame();
-    void unpauseGame();
-    void registerRunningTimer(PauseTimerPtr timer, platform::ListenerId func);
-    void pauseRegisteredTimers();
-    void unpauseRegisteredTimers();
-    const std::vector<TimerAndListener>& runningTimers() const { return runningTimers_; }
-
-    // --- totals and progress ---
     void updateSwag();
     void saveGameProgress();
     void loadGameProgress();
 
-    // --- accumulator (for tests of the lag correction) ---
-    std::int32_t accumulator() const { return accumulator_; }
-
 private:
-    // The zoom values, tweened as one object.
-    struct CameraValues : platform::Tweenable {
-        double zoom = 1, offsetX = 0, offsetY = 0;
-        bool tweenGet(std::string_view p, double& v) const override;
-        bool tweenSet(std::string_view p, double v) override;
-    };
-
+    // start-up and layers
     void startUp(platform::Stage& stage);
     void onResize();
-    void onDeactivate();
-    void onActivate();
     void buildContentLayers();
     void placeThumbStrips();
-    void prepareLevel();
-    void buildTerrain();
-    void takeOutLevelBests(int levelNum);
-    void giveBackNewBests();
-    void previewArrive();
-    void previewLeave();
-    void stepWorld();
-    void updatePass(ActorList& list, bool checkpoints);
-    void steerFromKeys();
-    double terrainWidth() const;
     std::int32_t clockNow() const;
 
     Config config_;
@@ -230,10 +209,23 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<ContactListener> contactListener_;
     std::shared_ptr<VlorkActor> vlork_;
-    ActorList buildOrder_;
-    std::vector<TimerAndListener> runningTimers_;
-    std::shared_ptr<CameraValues> camera_ = std::make_shared<CameraValues>();
-    platform::Point mainSpriteOffset_;
+
+    // frame loop
+    void stepWorld();
+    void updatePass(ActorList& list, bool checkpoints);
+
+    platform::ListenerId frameListener_ = 0;
+    std::int32_t prevTime_ = 0;
+    std::int32_t accumulator_ = 0;
+    std::int32_t levelFrameTime_ = 0;
+
+    // level start, end, clearing, preview
+    void prepareLevel();
+    void buildTerrain();
+    void takeOutLevelBests(int levelNum);
+    void giveBackNewBests();
+    void previewArrive();
+    void previewLeave();
 
     // The preview tour's camera point, tweened between the stops.
     struct PreviewPoint : platform::Tweenable {
@@ -245,36 +237,54 @@ private:
     std::vector<PreviewCheckPointPtr> previewStops_;
     std::size_t previewStop_ = 0;
     platform::TimerPtr defenseTimer_;
-    bool levelBestsTakenOut_ = false;
-
-    platform::ListenerId frameListener_ = 0;
-    std::int32_t prevTime_ = 0;
-    std::int32_t accumulator_ = 0;
-    bool makeAllItemsInPlayStaticCalled_ = true;
-    bool allItemsAreTurnedStatic_ = false;
-    std::int32_t levelFrameTime_ = 0;
-
-    bool mouseOverUI_ = false;
-    bool hasItemOnMouse_ = false;
-    bool gamePaused_ = false;
     bool levelEnded_ = false;
     bool levelWon_ = false;
     bool levelPreview_ = false;
-    bool enableSoundOnActivate_ = true;
 
-    std::optional<std::vector<int>> levelStates_;
-    int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;
+    // touch, keys, direction marker
+    void steerFromKeys();
 
-    // input
     std::array<bool, 2> tArr_{false, false};
     double mouseX_ = 0, mouseY_ = 0;
     bool mouseDown_ = false;
+    bool mouseOverUI_ = false;
     int direction_ = DIRECTION_RIGHT;
     bool thumbControlled_ = false;
     double thumbZoneEdge_ = -THUMB_ZONE_WIDTH;
     std::map<int, bool> keyStateArrray_;
     bool rightPressed_ = false, leftPressed_ = false, upPressed_ = false;
     platform::MovieClipPtr cursorMC_, handCursorMC_;
+
+    // camera and zoom
+    // The zoom values, tweened as one object.
+    struct CameraValues : platform::Tweenable {
+        double zoom = 1, offsetX = 0, offsetY = 0;
+        bool tweenGet(std::string_view p, double& v) const override;
+        bool tweenSet(std::string_view p, double v) override;
+    };
+    double terrainWidth() const;
+
+    std::shared_ptr<CameraValues> camera_ = std::make_shared<CameraValues>();
+    platform::Point mainSpriteOffset_;
+
+    // pause, focus, timer registry
+    void onDeactivate();
+    void onActivate();
+
+    std::vector<TimerAndListener> runningTimers_;
+    bool gamePaused_ = false;
+    bool enableSoundOnActivate_ = true;
+
+    // build and defence modes, dragging
+    ActorList buildOrder_;
+    bool hasItemOnMouse_ = false;
+    bool makeAllItemsInPlayStaticCalled_ = true;
+    bool allItemsAreTurnedStatic_ = false;
+
+    // totals and saving
+    bool levelBestsTakenOut_ = false;
+    std::optional<std::vector<int>> levelStates_;
+    int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;
 };
 
 }  // namespace vlork

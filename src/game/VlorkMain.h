@@ -10,6 +10,7 @@
 
 #include "game/actor/Actor.h"
 #include "game/actor/checkpoint/PreviewCheckPoint.h"
+#include "game/actor/item/ItemInfo.h"
 #include "game/costume/ReadyVectorAnimation.h"
 #include "game/costume/VlorkMC_VectorAnimations.h"
 #include "game/util/TimerAndListener.h"
@@ -165,8 +166,19 @@ public:
     bool okToEndDefense = false;
     bool vlorkLocked = false;
     bool hasItemOnMouse() const { return hasItemOnMouse_; }
+    // The blocks placed in the current build, which undo and reset walk back.
+    const ActorList& buildOrder() const { return buildOrder_; }
     void startPathBuilderMode();
     void startDefenseMode();
+    // Takes a block from the items bar: it is made under the finger and held on a pulling
+    // joint. Null (and nothing held) for a descriptor that names no block kind.
+    ActorPtr createItem(const ItemInfoPtr& info);
+    // The held block goes back to the bar: it vanishes without parts.
+    void destroyCurrentItemOnMouse();
+    void undoLastBlock();
+    void resetBlocks();
+    void endPathBuilderMode();
+    void launchCritters();
     void endDefenseMode();
     void makeAllItemsInPlayStatic();
     void makeAllItemsInPlayDynamic();

@@ -11,6 +11,14 @@ void VlorkMain::startPathBuilderMode() {
 
 void VlorkMain::startDefenseMode() {}
 
+// Taking, dragging and placing blocks come with the blocks; until then nothing is held.
+ActorPtr VlorkMain::createItem(const ItemInfoPtr&) { return nullptr; }
+void VlorkMain::destroyCurrentItemOnMouse() {}
+void VlorkMain::undoLastBlock() {}
+void VlorkMain::resetBlocks() {}
+void VlorkMain::endPathBuilderMode() {}
+void VlorkMain::launchCritters() {}
+
 void VlorkMain::endDefenseMode() {
     playerIsDefending = false;
     vlorkLocked = false;

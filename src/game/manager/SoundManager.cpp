@@ -43,6 +43,16 @@ void SoundManager::playVlorkKO_SFX(double volume) { play("VlorkKnockOutSFX", vol
 void SoundManager::playVlorkHitHardSFX(double volume) { play("VlorkHardHitSFX", volume); }
 void SoundManager::playWaterSplashSFX(double volume) { play("WaterSplashSFX", volume); }
 
+void SoundManager::playRandomIceCrushSFX(double volume) { playRandom("IceCrush", 2, volume); }
+void SoundManager::playRandomIceHitSFX(double volume) { playRandom("IceHit", 4, volume); }
+void SoundManager::playRandomStoneCrushSFX(double volume) { playRandom("StoneCrush", 3, volume); }
+void SoundManager::playRandomStoneHitSFX(double volume) { playRandom("StoneHit", 3, volume); }
+void SoundManager::playRandomStoneHitAndGrindSFX(double volume) { playRandom("StoneHitAndGrind", 2, volume); }
+void SoundManager::playRandomWoodCrushSFX(double volume) { playRandom("WoodCrush", 2, volume); }
+void SoundManager::playRandomWoodHitSFX(double volume) { playRandom("WoodHit", 3, volume); }
+void SoundManager::playRandomWoodHitShortSFX(double volume) { playRandom("WoodHitShort", 3, volume); }
+void SoundManager::playIceHit4SFX(double volume) { play("IceHit4SFX", volume); }
+
 void SoundManager::playMenuMusic(bool, bool, double) { musicAskedFor_ = "menu"; }
 void SoundManager::stopMenuMusic(bool, double) {
     if (musicAskedFor_ == "menu") musicAskedFor_.clear();

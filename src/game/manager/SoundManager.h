@@ -34,6 +34,17 @@ public:
     void playVlorkHitHardSFX(double volume);
     void playWaterSplashSFX(double volume);
 
+    // Blocks: hit and break by material, and the sounds of a block striking something.
+    void playRandomIceCrushSFX(double volume = -1);
+    void playRandomIceHitSFX(double volume = -1);
+    void playRandomStoneCrushSFX(double volume = -1);
+    void playRandomStoneHitSFX(double volume = -1);
+    void playRandomStoneHitAndGrindSFX(double volume = -1);
+    void playRandomWoodCrushSFX(double volume = -1);
+    void playRandomWoodHitSFX(double volume = -1);
+    void playRandomWoodHitShortSFX(double volume = -1);
+    void playIceHit4SFX(double volume);
+
     // The music tracks: a track resumes where it last stopped and fades in, or fades out and
     // remembers where it stopped. They come with the music; for now each call only notes
     // which track the levels asked for.

@@ -86,10 +86,7 @@ void UiManager::makeElements() {
     levelMapScreen = std::make_shared<LevelMapScreen>(*this, 5, 0);
     levelMapScreen->setName("levelMapScreen");
     gameUI = element("GameUI_MC", "gameUI");
-    // The items bar is its own issue's; until then a plain layer stands in at its place.
-    itemsBar = std::make_shared<platform::Sprite>();
-    itemsBar->setName("itemsBar");
-    itemsBar->setX(188);
+    itemsBar = std::make_shared<ItemsBar>(main_, 188);
     previewScreen = element("PreviewPromptMC", "previewScreen");
     previewScreen->setPosition(60, 10);
     msgScreen = element("MessageScreenMC", "msgScreen");
@@ -518,14 +515,14 @@ void UiManager::updatePlayerHP(double fraction) {
 }
 
 void UiManager::prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear) {
-    if (clear) itemsInBar_.clear();
-    itemsInBar_.insert(itemsInBar_.end(), items.begin(), items.end());
+    if (clear) itemsBar->clearItems();
+    for (const auto& info : items) itemsBar->addItem(std::make_shared<ItemsBarItem>(info));
 }
 
-void UiManager::enableItemsBar() { itemsBarEnabled_ = true; }
+void UiManager::enableItemsBar() { itemsBar->setIsEnabled(true); }
 
 void UiManager::disableItemsBar() {
-    itemsBarEnabled_ = false;
+    itemsBar->setIsEnabled(false);
     if (main_.vlork()) main_.vlork()->activate();
 }
 

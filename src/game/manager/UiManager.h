@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/actor/item/ItemInfo.h"
+#include "game/ui/ItemsBar.h"
 #include "game/util/PauseTimer.h"
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
@@ -101,7 +102,8 @@ public:
     platform::MovieClipPtr logoScreen;
     platform::DisplayObjectPtr mainScreen;
     std::shared_ptr<LevelMapScreen> levelMapScreen;
-    platform::DisplayObjectPtr gameUI, itemsBar, previewScreen, msgScreen, undoBuildBtn, resetBuildBtn,
+    ItemsBarPtr itemsBar;
+    platform::DisplayObjectPtr gameUI, previewScreen, msgScreen, undoBuildBtn, resetBuildBtn,
         confirmBuildBtn1, confirmBuildBtn2, shopScreen, winScreen, loseScreen, finalWinScreen, dedicationScreen,
         uiInstructionsScreen, itemsBarInstructionsScreen, loadingPrompt;
 
@@ -111,8 +113,7 @@ public:
     double playerHpShown() const { return playerHpShown_; }
     int scoreShown() const { return scoreShown_; }
     const std::string& messageShown() const { return message_; }
-    const std::vector<ItemInfoPtr>& itemsInBar() const { return itemsInBar_; }
-    bool itemsBarEnabled() const { return itemsBarEnabled_; }
+    bool itemsBarEnabled() const { return itemsBar->isEnabled(); }
 
     VlorkMain& game() { return main_; }
 
@@ -147,8 +148,6 @@ private:
     std::string message_;
     PauseTimerPtr messageTimer_;
     platform::ListenerId messageDone_ = 0;
-    std::vector<ItemInfoPtr> itemsInBar_;
-    bool itemsBarEnabled_ = true;
     double playerHpShown_ = 1;
     int scoreShown_ = 0;
 };

@@ -191,6 +191,8 @@ public:
     void endDefenseMode();
     void makeAllItemsInPlayStatic();
     void makeAllItemsInPlayDynamic();
+    // The frame loop runs the static-making pass again until it finds every block asleep.
+    bool staticPassPending() const { return makeAllItemsInPlayStaticCalled_ && !allItemsAreTurnedStatic_; }
 
     // ---------------------------------------------------------- totals and saving (VlorkMainTotals.cpp)
     int score() const { return score_; }

@@ -5,21 +5,9 @@
 #include "game/VlorkMainParts.h"
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
-#include "game/actor/item/IceBoard.h"
-#include "game/actor/item/IceCircleBlock.h"
-#include "game/actor/item/IceSquareBlock.h"
-#include "game/actor/item/IceTriangleBlock.h"
-#include "game/actor/item/StoneBoard.h"
-#include "game/actor/item/StoneCircleBlock.h"
-#include "game/actor/item/StoneSquareBlock.h"
-#include "game/actor/item/StoneTriangleBlock.h"
-#include "game/actor/item/WoodBoard.h"
-#include "game/actor/item/WoodCircleBlock.h"
-#include "game/actor/item/WoodSquareBlock.h"
-#include "game/actor/item/WoodTriangleBlock.h"
+#include "game/actor/item/Block.h"
 #include "game/manager/UiManager.h"
 #include "game/util/PhysVals.h"
-#include "platform/Assets.h"
 
 namespace vlork {
 
@@ -33,43 +21,6 @@ constexpr double DRAG_MAX_FORCE_PER_KG = 700;
 constexpr float DRAG_FREQUENCY_HZ = 5;
 constexpr float DRAG_DAMPING_RATIO = 0.7f;
 constexpr double HELD_ITEMS_BAR_ALPHA = 0.5;
-
-template <class Kind>
-ActorPtr make(const platform::SpritePtr& layer, const char* art, const ItemInfoPtr& info) {
-    return Actor::create<Kind>(layer, platform::createAssetAs<platform::MovieClip>(art), info);
-}
-
-// The block kind that a descriptor names, or null.
-ActorPtr makeBlock(const platform::SpritePtr& layer, const ItemInfoPtr& info) {
-    using I = ItemInfo;
-    const int material = info->materialType();
-    const bool wood = material == I::MATERIAL_TYPE_WOOD, ice = material == I::MATERIAL_TYPE_ICE,
-               stone = material == I::MATERIAL_TYPE_STONE;
-    switch (info->shapeType()) {
-        case I::SHAPE_TYPE_BOARD:
-            if (wood) return make<WoodBoard>(layer, "WoodBoardMC", info);
-            if (ice) return make<IceBoard>(layer, "IceBoardMC", info);
-            if (stone) return make<StoneBoard>(layer, "StoneBoardMC", info);
-            break;
-        case I::SHAPE_TYPE_TRIANGLE:
-            if (wood) return make<WoodTriangleBlock>(layer, "WoodTriangleMC", info);
-            if (ice) return make<IceTriangleBlock>(layer, "IceTriangleMC", info);
-            if (stone) return make<StoneTriangleBlock>(layer, "StoneTriangleMC", info);
-            break;
-        case I::SHAPE_TYPE_SQUARE:
-            if (wood) return make<WoodSquareBlock>(layer, "WoodSquareMC", info);
-            if (ice) return make<IceSquareBlock>(layer, "IceSquareMC", info);
-            if (stone) return make<StoneSquareBlock>(layer, "StoneSquareMC", info);
-            break;
-        case I::SHAPE_TYPE_CIRCLE:
-            if (wood) return make<WoodCircleBlock>(layer, "WoodCircleMC", info);
-            if (ice) return make<IceCircleBlock>(layer, "IceCircleMC", info);
-            if (stone) return make<StoneCircleBlock>(layer, "StoneCircleMC", info);
-            break;
-        default: break;
-    }
-    return nullptr;
-}
 
 // Takes a block out of a list by identity; false when the list does not hold it.
 bool takeOut(ActorList& list, const ActorPtr& block) { return std::erase(list, block) > 0; }
@@ -138,7 +89,7 @@ ActorPtr VlorkMain::createItem(const ItemInfoPtr& info) {
     mouseX_ = pointerX;
     mouseY_ = pointerY;
 
-    ActorPtr block = makeBlock(mainSprite, info);
+    ActorPtr block = Block::make(mainSprite, info);
     if (!block) return nullptr;
     itemActors.push_back(block);
     buildOrder_.push_back(block);

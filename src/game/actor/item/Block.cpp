@@ -5,6 +5,18 @@
 #include "game/GameContentHelper.h"
 #include "game/VlorkMain.h"
 #include "game/actor/item/BrokenBlockPart.h"
+#include "game/actor/item/IceBoard.h"
+#include "game/actor/item/IceCircleBlock.h"
+#include "game/actor/item/IceSquareBlock.h"
+#include "game/actor/item/IceTriangleBlock.h"
+#include "game/actor/item/StoneBoard.h"
+#include "game/actor/item/StoneCircleBlock.h"
+#include "game/actor/item/StoneSquareBlock.h"
+#include "game/actor/item/StoneTriangleBlock.h"
+#include "game/actor/item/WoodBoard.h"
+#include "game/actor/item/WoodCircleBlock.h"
+#include "game/actor/item/WoodSquareBlock.h"
+#include "game/actor/item/WoodTriangleBlock.h"
 #include "game/manager/SoundManager.h"
 #include "game/pe/BlockPartsCoords.h"
 #include "game/util/PhysVals.h"
@@ -50,6 +62,11 @@ const Material* materialOf(std::int32_t id) {
     return nullptr;
 }
 
+template <class Kind>
+BlockPtr makeKind(const platform::ContainerPtr& layer, const char* art, const ItemInfoPtr& info) {
+    return Actor::create<Kind>(layer, platform::createAssetAs<platform::MovieClip>(art), info);
+}
+
 platform::MovieClipPtr standInClip(int frames) {
     auto clip = std::make_shared<platform::MovieClip>();
     clip->setTotalFrames(frames);
@@ -65,6 +82,37 @@ int frameFor(double hp, int lastFrame) {
 }
 
 }  // namespace
+
+BlockPtr Block::make(const platform::ContainerPtr& container, const ItemInfoPtr& info) {
+    if (!info) return nullptr;
+    const int material = info->materialType();
+    const bool wood = material == I::MATERIAL_TYPE_WOOD, ice = material == I::MATERIAL_TYPE_ICE,
+               stone = material == I::MATERIAL_TYPE_STONE;
+    switch (info->shapeType()) {
+        case I::SHAPE_TYPE_BOARD:
+            if (wood) return makeKind<WoodBoard>(container, "WoodBoardMC", info);
+            if (ice) return makeKind<IceBoard>(container, "IceBoardMC", info);
+            if (stone) return makeKind<StoneBoard>(container, "StoneBoardMC", info);
+            break;
+        case I::SHAPE_TYPE_TRIANGLE:
+            if (wood) return makeKind<WoodTriangleBlock>(container, "WoodTriangleMC", info);
+            if (ice) return makeKind<IceTriangleBlock>(container, "IceTriangleMC", info);
+            if (stone) return makeKind<StoneTriangleBlock>(container, "StoneTriangleMC", info);
+            break;
+        case I::SHAPE_TYPE_SQUARE:
+            if (wood) return makeKind<WoodSquareBlock>(container, "WoodSquareMC", info);
+            if (ice) return makeKind<IceSquareBlock>(container, "IceSquareMC", info);
+            if (stone) return makeKind<StoneSquareBlock>(container, "StoneSquareMC", info);
+            break;
+        case I::SHAPE_TYPE_CIRCLE:
+            if (wood) return makeKind<WoodCircleBlock>(container, "WoodCircleMC", info);
+            if (ice) return makeKind<IceCircleBlock>(container, "IceCircleMC", info);
+            if (stone) return makeKind<StoneCircleBlock>(container, "StoneCircleMC", info);
+            break;
+        default: break;
+    }
+    return nullptr;
+}
 
 b2FixtureDef Block::materialFixture(std::int32_t material) {
     b2FixtureDef fd;

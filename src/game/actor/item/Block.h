@@ -11,6 +11,9 @@
 
 namespace vlork {
 
+class Block;
+using BlockPtr = std::shared_ptr<Block>;
+
 // A building block the player places. It keeps its descriptor, shows its damage in three
 // looks, sounds its hits and its breaking by material, releases its gem once and leaves
 // when it falls out of the world. Each kind builds the body, and the block breaks along the
@@ -26,6 +29,10 @@ public:
     // The body is built, dynamic and placed by the kind. A missing art clip stands in as an
     // empty one.
     Block(platform::ContainerPtr container, b2Body* body, platform::MovieClipPtr art, ItemInfoPtr info);
+
+    // The kind that the descriptor's shape and material name, made in the container at the
+    // descriptor's position; null for any other shape or material.
+    static BlockPtr make(const platform::ContainerPtr& container, const ItemInfoPtr& info);
 
     void applyDamage(double damage, double multiplier = 1) override;
     void updateMore() override;
@@ -69,7 +76,5 @@ private:
     std::vector<std::vector<platform::Point>> partOutlines_;
     int flag2Count_ = HIT_SOUND_LATCH;
 };
-
-using BlockPtr = std::shared_ptr<Block>;
 
 }  // namespace vlork

@@ -87,7 +87,7 @@ std::vector<Route> routes() {
     // A big square on the first post, then post to post.
     r.push_back(walk(20, +1, {205, 410, 575, 740}, {300, 545, 715, 900}, {{362, 359, 66, 66}}));
     // A board laid flat on the first post, boards from post to post, a jump to the pillar.
-    r.push_back(walk(25, +1, {680, 790, 1045, 1355}, {790, 830, 1150, NONE},
+    r.push_back(walk(25, +1, {680, 790, 1045, 1355}, {790, 830, NONE, NONE},
                      {{560, 535, 140, 7}, {950, 360, 140, 7, -10.9}, {1236, 362, 168, 9, 9.6}}));
     // Up the ledges of the pit's west wall, across to the floating islet, out on the east rim.
     r.push_back({15, {{-1, 735, 680, 680}, {-1, 650, 580, 580}, {+1, 575, NONE, 800}, {+1, 955, NONE, NONE}}, {}});
@@ -178,10 +178,10 @@ protected:
         }
     }
 
-    // The blocks stand already: a build that begins is confirmed at once, and a defence
-    // launched with an attack that is over at once.
+    // The blocks stand already: a build is confirmed once the camera has settled, and a
+    // defence launched with an attack that is over at once.
     void confirmBuilds() {
-        if (!game().playerIsBuilding) return;
+        if (!game().playerIsBuilding || game().isZooming) return;
         if (game().uiManager->confirmBuildBtn2->visible()) {
             game().launchCritters();
             game().okToEndDefense = true;

@@ -21,6 +21,10 @@
 #include "platform/Timer.h"
 #include "platform/Tween.h"
 
+namespace platform {
+class EncryptedLocalStore;
+}  // namespace platform
+
 namespace vlork {
 
 class ContactListener;
@@ -203,7 +207,11 @@ public:
     // The stored level-selector states, when progress held them.
     const std::optional<std::vector<int>>& levelStates() const { return levelStates_; }
     void updateSwag();
+    // Writes the clothing, the totals, the level records and the map's states in one write
+    // of the store; nothing without one (no data directory, or one that cannot be used).
     void saveGameProgress();
+    // Once at start-up, after the level manager: the defaults, then what the store holds
+    // that the game can use.
     void loadGameProgress();
 
 private:
@@ -294,6 +302,7 @@ private:
     bool allItemsAreTurnedStatic_ = false;
 
     // totals and saving
+    std::unique_ptr<platform::EncryptedLocalStore> progressStore_;
     bool levelBestsTakenOut_ = false;
     std::optional<std::vector<int>> levelStates_;
     int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;

@@ -188,6 +188,14 @@ public:
     void makeAllItemsInPlayDynamic();
 
     // ---------------------------------------------------------- totals and saving (VlorkMainTotals.cpp)
+    // The entries of the saved progress, one AMF3 value each, in the order of a save.
+    static constexpr const char* SWAG_KEY = "swagArr";
+    static constexpr const char* TOTAL_GEMS_KEY = "totalGems";
+    static constexpr const char* SCORE_KEY = "score";
+    static constexpr const char* LEVEL_STATS_KEY = "levelStatsVals";
+    static constexpr const char* LEVEL_STATES_KEY = "levelStates";
+    static constexpr std::array<const char*, 5> PROGRESS_KEYS = {SWAG_KEY, TOTAL_GEMS_KEY, SCORE_KEY,
+                                                                 LEVEL_STATS_KEY, LEVEL_STATES_KEY};
     int score() const { return score_; }
     void setScore(int v);
     void addScore(int n);

@@ -16,13 +16,6 @@ namespace {
 namespace Amf3 = platform::Amf3;
 using platform::Amf3Value;
 
-// The saved progress's entries, one AMF3 value each.
-constexpr const char* SWAG_KEY = "swagArr";
-constexpr const char* TOTAL_GEMS_KEY = "totalGems";
-constexpr const char* SCORE_KEY = "score";
-constexpr const char* LEVEL_STATS_KEY = "levelStatsVals";
-constexpr const char* LEVEL_STATES_KEY = "levelStates";
-
 template <typename Ints>
 Amf3Value integers(const Ints& values) {
     Amf3Value::Array out;
@@ -66,7 +59,7 @@ std::vector<int> levelSelectorStates(const Amf3Value::Array& values) {
         allStates = allStates && state >= LevelSelector::STATE_ENABLED && state <= LevelSelector::STATE_COMPLETED;
         states.push_back(state);
     }
-    if (!allStates) say(LEVEL_STATES_KEY, "is not 25 level states of 1 to 3; levels without one stay as the map makes them");
+    if (!allStates) say(VlorkMain::LEVEL_STATES_KEY, "is not 25 level states of 1 to 3; levels without one stay as the map makes them");
     return states;
 }
 

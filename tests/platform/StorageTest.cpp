@@ -333,6 +333,7 @@ std::map<std::string, Bytes> numberedSave(int n) {
 // The number of the save the store holds whole; 0 when it holds nothing, -1 when it cannot
 // be read or mixes saves.
 int wholeSaveIn(const fs::path& dir) {
+    if (!fs::exists(dir)) return 0;  // a game killed before it made its directory
     EncryptedLocalStore store(dir, EncryptedLocalStore::Access::READ_ONLY);
     if (!store.fault().empty()) return -1;
     const auto gemsItem = store.getItem("totalGems");
@@ -350,6 +351,7 @@ int wholeSaveIn(const fs::path& dir) {
 }
 
 bool noneDamaged(const fs::path& dir) {
+    if (!fs::exists(dir)) return true;
     for (const std::string& name : namesIn(dir))
         if (name.find(".damaged-") != std::string::npos) return false;
     return true;

@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <limits>
 #include <map>
 
 #include "GameHarness.h"
+#include "TestFiles.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
 #include "game/ui/LevelSelector.h"
@@ -27,18 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test_files::Bytes;
 using Array = Amf3Value::Array;
-
-Bytes readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeAll(const fs::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
+using test_files::readAll;
+using test_files::writeAll;
 
 int linesWith(const std::string& text, const std::string& part) {
     int n = 0;

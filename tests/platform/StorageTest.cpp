@@ -5,16 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <csignal>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "TestFiles.h"
 #include "platform/Amf3.h"
 #include "platform/Storage.h"
 
@@ -23,17 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeAll(const fs::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
+using test_files::Bytes;
+using test_files::readAll;
+using test_files::writeAll;
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;

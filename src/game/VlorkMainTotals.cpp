@@ -59,7 +59,8 @@ std::vector<int> levelSelectorStates(const Amf3Value::Array& values) {
         allStates = allStates && state >= LevelSelector::STATE_ENABLED && state <= LevelSelector::STATE_COMPLETED;
         states.push_back(state);
     }
-    if (!allStates) say(VlorkMain::LEVEL_STATES_KEY, "is not 25 level states of 1 to 3; levels without one stay as the map makes them");
+    if (!allStates)
+        say(VlorkMain::LEVEL_STATES_KEY, "is not 25 level states of 1 to 3; levels without one stay as the map makes them");
     return states;
 }
 

@@ -30,6 +30,7 @@ constexpr const char* TEMPORARY_SUFFIX = ".tmp-XXXXXX";
 constexpr const char* PROBE_NAME = "progress.probe";
 // A write takes milliseconds; a temporary this old was left by a game that died.
 constexpr auto STALE_TEMPORARY_AGE = std::chrono::minutes(10);
+constexpr const char* NOT_KEPT = "; progress is neither loaded nor saved";
 
 enum class ReadResult { OK, MISSING, UNREADABLE };
 
@@ -175,8 +176,8 @@ void removeStaleTemporaries(const fs::path& dir) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (std::none_of(std::begin(prefixes), std::end(prefixes), [&](const std::string& p) { return name.starts_with(p); }))
-            continue;
+        const auto ours = [&name](const std::string& prefix) { return name.starts_with(prefix); };
+        if (std::none_of(std::begin(prefixes), std::end(prefixes), ours)) continue;
         struct stat st {};
         if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (now - std::chrono::system_clock::from_time_t(st.st_mtime) < STALE_TEMPORARY_AGE) continue;
@@ -260,9 +261,8 @@ void EncryptedLocalStore::complain(const std::string& text) {
 }
 
 bool EncryptedLocalStore::open() {
-    const std::string off = "; progress is neither loaded nor saved";
     if (sodium_init() < 0) {
-        complain("no encryption available" + off);
+        complain(std::string("no encryption available") + NOT_KEPT);
         return false;
     }
     std::error_code ec;
@@ -278,7 +278,7 @@ bool EncryptedLocalStore::open() {
     }
     fs::create_directories(dir_, ec);
     if (ec || !fs::is_directory(dir_, ec) || !directoryWritable(dir_)) {
-        complain("cannot use " + dir_.string() + " for saved progress" + off);
+        complain("cannot use " + dir_.string() + " for saved progress" + NOT_KEPT);
         return false;
     }
     removeStaleTemporaries(dir_);
@@ -286,7 +286,6 @@ bool EncryptedLocalStore::open() {
 }
 
 bool EncryptedLocalStore::loadKey(bool create) {
-    const std::string off = "; progress is neither loaded nor saved";
     struct stat st {};
     ReadResult read = ReadResult::OK;
     Bytes bytes;
@@ -302,7 +301,7 @@ bool EncryptedLocalStore::loadKey(bool create) {
     }
     if (read == ReadResult::UNREADABLE) {
         // Kept as it is: it may only need its permissions back.
-        complain("cannot read " + keyFile_.string() + " (" + std::strerror(errno) + ")" + off);
+        complain("cannot read " + keyFile_.string() + " (" + std::strerror(errno) + ")" + NOT_KEPT);
         return false;
     }
     if (read == ReadResult::OK && bytes.size() == crypto_secretbox_KEYBYTES) {
@@ -315,12 +314,12 @@ bool EncryptedLocalStore::loadKey(bool create) {
         if (read == ReadResult::OK)
             complain(keyFile_.string() + " is damaged");
         else if (fs::exists(file_, ec))
-            complain(file_.string() + " cannot be read without its key, " + keyFile_.string());
+            complain(file_.string() + " cannot be read without its key (" + keyFile_.string() + " is missing)");
         return false;
     }
     if (read == ReadResult::OK && !keepAside(keyFile_, "is damaged")) return false;
     if (!create) {
-        complain(keyFile_.string() + " went missing while it was read" + off);
+        complain(keyFile_.string() + " went missing while it was read" + NOT_KEPT);
         return false;
     }
     // A store sealed under a lost key fails to open in load() and goes aside there.
@@ -333,7 +332,7 @@ bool EncryptedLocalStore::loadKey(bool create) {
     }
     sodium_memzero(key.data(), key.size());
     if (written == WriteResult::EXISTS) return loadKey(false);  // another game made one just now
-    complain("cannot write " + keyFile_.string() + " (" + std::strerror(errno) + ")" + off);
+    complain("cannot write " + keyFile_.string() + " (" + std::strerror(errno) + ")" + NOT_KEPT);
     return false;
 }
 
@@ -342,7 +341,7 @@ bool EncryptedLocalStore::load() {
     const ReadResult read = readFile(file_, MAX_FILE_SIZE, box);
     if (read == ReadResult::MISSING) return true;
     if (read == ReadResult::UNREADABLE) {
-        complain("cannot read " + file_.string() + " (" + std::strerror(errno) + "); progress is neither loaded nor saved");
+        complain("cannot read " + file_.string() + " (" + std::strerror(errno) + ")" + NOT_KEPT);
         return false;
     }
     const char* fault = nullptr;

@@ -304,7 +304,8 @@ TEST_F(VlorkRun, AWonLevelIsCompletedAtTheNextStartAndTheProgressToolShowsTheSav
     EXPECT_EQ(won["screen"], "map");
     std::ifstream trace(file("won.jsonl"));
     bool sawWin = false;
-    for (std::string line; std::getline(trace, line);) sawWin = sawWin || nlohmann::json::parse(line)["screen"] == "win";
+    for (std::string line; std::getline(trace, line);)
+        sawWin = sawWin || nlohmann::json::parse(line)["screen"] == "win";
     EXPECT_TRUE(sawWin) << "the hero reached the win stone";
     std::vector<int> states(25, 2);
     states[0] = 3, states[1] = states[2] = 1;

@@ -247,6 +247,8 @@ TEST_F(ProgressTest, MalformedProgressStartsFromTheDefaultsKeepsTheDamagedFileAn
         {"a record of level 31", "levelStatsVals", Amf3::encode(oneBadRecord), NONE, "damaged record",
          defaultRecords},
         {"states not a list", "levelStates", Amf3::encode(true), NONE, "\"levelStates\"", defaultStates},
+        {"the state of one level", "levelStates", Amf3::encode(Array{3}), NONE, "\"levelStates\"",
+         [](Progress& p) { p.states = DEFAULTS.states, p.states[0] = LevelSelector::STATE_COMPLETED; }},
         {"an entry of an unknown name", "cheatCode", Amf3::encode(Amf3::integer(1)), NONE, nullptr, nullptr},
         {"a truncated file", nullptr, {}, TRUNCATED, "progress.dat is damaged", allDefault},
         {"a flipped byte", nullptr, {}, FLIPPED, "progress.dat is damaged", allDefault},

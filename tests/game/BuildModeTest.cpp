@@ -221,7 +221,7 @@ TEST_F(BuildModeTest, ABlockLetGoOverTheBarVanishesWithoutPartsAndItsItemStays) 
     EXPECT_TRUE(block->isDestroyed());
     EXPECT_FALSE(game().hasItemOnMouse());
     EXPECT_EQ(game().mouseJoint(), nullptr);
-    EXPECT_EQ(game().physics().world().GetJointCount(), joints - 1);
+    EXPECT_EQ(game().physics().world().GetJointCount(), joints);
     EXPECT_EQ(game().itemActors, ActorList{kept});
     EXPECT_EQ(game().buildOrder(), ActorList{kept});
     letGo(620, 280);

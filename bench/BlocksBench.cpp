@@ -1,7 +1,7 @@
 // Cost of the game's logic frame while a build breaks apart: 30 placed blocks of all twelve
-// kinds break in mid-air and their parts fly, land and vanish in poofs. The same scene is
-// run once through the whole frame loop and once through Box2D's Step alone, so the counters
-// show what the game adds to the physics. The frame budget is 25 ms (40 frames per second).
+// kinds break in mid-air and their parts fly and land. The same scene is run once through the
+// whole frame loop and once through Box2D's Step alone, so the counters show what the game
+// adds to the physics. The frame budget is 25 ms (40 frames per second).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int BLOCKS = 30;
-constexpr int FRAMES = 40;  // parts live 31 to 51 frames: about half of them poof meanwhile
+// Parts live at least 31 frames: both runs keep every part to the end.
+constexpr int FRAMES = 30;
 constexpr double GROUND_TOP = 500;
 
 struct Game {

@@ -67,6 +67,28 @@ BlockPtr makeKind(const platform::ContainerPtr& layer, const char* art, const It
     return Actor::create<Kind>(layer, platform::createAssetAs<platform::MovieClip>(art), info);
 }
 
+// The kind and the art clip of each shape and material.
+struct KindEntry {
+    std::int32_t shape, material;
+    const char* art;
+    BlockPtr (*make)(const platform::ContainerPtr&, const char*, const ItemInfoPtr&);
+};
+
+const KindEntry kKinds[] = {
+    {I::SHAPE_TYPE_BOARD, I::MATERIAL_TYPE_WOOD, "WoodBoardMC", &makeKind<WoodBoard>},
+    {I::SHAPE_TYPE_BOARD, I::MATERIAL_TYPE_ICE, "IceBoardMC", &makeKind<IceBoard>},
+    {I::SHAPE_TYPE_BOARD, I::MATERIAL_TYPE_STONE, "StoneBoardMC", &makeKind<StoneBoard>},
+    {I::SHAPE_TYPE_TRIANGLE, I::MATERIAL_TYPE_WOOD, "WoodTriangleMC", &makeKind<WoodTriangleBlock>},
+    {I::SHAPE_TYPE_TRIANGLE, I::MATERIAL_TYPE_ICE, "IceTriangleMC", &makeKind<IceTriangleBlock>},
+    {I::SHAPE_TYPE_TRIANGLE, I::MATERIAL_TYPE_STONE, "StoneTriangleMC", &makeKind<StoneTriangleBlock>},
+    {I::SHAPE_TYPE_SQUARE, I::MATERIAL_TYPE_WOOD, "WoodSquareMC", &makeKind<WoodSquareBlock>},
+    {I::SHAPE_TYPE_SQUARE, I::MATERIAL_TYPE_ICE, "IceSquareMC", &makeKind<IceSquareBlock>},
+    {I::SHAPE_TYPE_SQUARE, I::MATERIAL_TYPE_STONE, "StoneSquareMC", &makeKind<StoneSquareBlock>},
+    {I::SHAPE_TYPE_CIRCLE, I::MATERIAL_TYPE_WOOD, "WoodCircleMC", &makeKind<WoodCircleBlock>},
+    {I::SHAPE_TYPE_CIRCLE, I::MATERIAL_TYPE_ICE, "IceCircleMC", &makeKind<IceCircleBlock>},
+    {I::SHAPE_TYPE_CIRCLE, I::MATERIAL_TYPE_STONE, "StoneCircleMC", &makeKind<StoneCircleBlock>},
+};
+
 platform::MovieClipPtr standInClip(int frames) {
     auto clip = std::make_shared<platform::MovieClip>();
     clip->setTotalFrames(frames);
@@ -85,32 +107,8 @@ int frameFor(double hp, int lastFrame) {
 
 BlockPtr Block::make(const platform::ContainerPtr& container, const ItemInfoPtr& info) {
     if (!info) return nullptr;
-    const int material = info->materialType();
-    const bool wood = material == I::MATERIAL_TYPE_WOOD, ice = material == I::MATERIAL_TYPE_ICE,
-               stone = material == I::MATERIAL_TYPE_STONE;
-    switch (info->shapeType()) {
-        case I::SHAPE_TYPE_BOARD:
-            if (wood) return makeKind<WoodBoard>(container, "WoodBoardMC", info);
-            if (ice) return makeKind<IceBoard>(container, "IceBoardMC", info);
-            if (stone) return makeKind<StoneBoard>(container, "StoneBoardMC", info);
-            break;
-        case I::SHAPE_TYPE_TRIANGLE:
-            if (wood) return makeKind<WoodTriangleBlock>(container, "WoodTriangleMC", info);
-            if (ice) return makeKind<IceTriangleBlock>(container, "IceTriangleMC", info);
-            if (stone) return makeKind<StoneTriangleBlock>(container, "StoneTriangleMC", info);
-            break;
-        case I::SHAPE_TYPE_SQUARE:
-            if (wood) return makeKind<WoodSquareBlock>(container, "WoodSquareMC", info);
-            if (ice) return makeKind<IceSquareBlock>(container, "IceSquareMC", info);
-            if (stone) return makeKind<StoneSquareBlock>(container, "StoneSquareMC", info);
-            break;
-        case I::SHAPE_TYPE_CIRCLE:
-            if (wood) return makeKind<WoodCircleBlock>(container, "WoodCircleMC", info);
-            if (ice) return makeKind<IceCircleBlock>(container, "IceCircleMC", info);
-            if (stone) return makeKind<StoneCircleBlock>(container, "StoneCircleMC", info);
-            break;
-        default: break;
-    }
+    for (const KindEntry& k : kKinds)
+        if (k.shape == info->shapeType() && k.material == info->materialType()) return k.make(container, k.art, info);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ const std::vector<Table>& tables() {
     };
     return t;
 }
+
+void PrintTo(const Table& t, std::ostream* os) { *os << t.name; }
 
 class BlockPartsTable : public ::testing::TestWithParam<Table> {};
 

@@ -385,6 +385,7 @@ struct TwoHitsInOneStep : b2ContactListener {
     b2ContactListener& rules;
     Block* block;
     int hits = 0;
+    platform::Point artAtHit;
     TwoHitsInOneStep(b2ContactListener& r, Block* b) : rules(r), block(b) {}
     void BeginContact(b2Contact* c) override { rules.BeginContact(c); }
     void EndContact(b2Contact* c) override { rules.EndContact(c); }
@@ -393,6 +394,7 @@ struct TwoHitsInOneStep : b2ContactListener {
         const bool ours = Actor::fromBody(c->GetFixtureA()->GetBody()) == block ||
                           Actor::fromBody(c->GetFixtureB()->GetBody()) == block;
         if (!ours || hits > 0) return;
+        artAtHit = {block->costumeX(), block->costumeY()};
         block->applyDamage(300, 2);
         block->applyDamage(300, 2);
         hits = 2;
@@ -407,7 +409,6 @@ TEST_F(BlockTest, TwoHitsInOneStepThatRunAGemBlockOutGiveOneGemAndOneCrush) {
         BlockPtr block = place(material, TRIANGLE, 1, {1000, 460}, true);
         ASSERT_TRUE(block->holdsGem()) << "squares, triangles and circles carry their gem";
         const int gems = game().gemsNumTotal(), levelGems = game().levelNumGems();
-        const std::size_t effects = game().effects2.size();
         TwoHitsInOneStep listener(*game().contactListener(), block.get());
         game().physics().setContactListener(&listener);
         for (int i = 0; i < 40 && listener.hits == 0; ++i) h->frame();
@@ -415,11 +416,12 @@ TEST_F(BlockTest, TwoHitsInOneStepThatRunAGemBlockOutGiveOneGemAndOneCrush) {
         ASSERT_EQ(listener.hits, 2);
         EXPECT_EQ(game().gemsNumTotal(), gems + 1);
         EXPECT_EQ(game().levelNumGems(), levelGems + 1);
-        if (!game().gameContentHelper->woodGemPoofFrames().empty()) {
-            EXPECT_GT(game().effects2.size(), effects);
-        } else {
-            EXPECT_EQ(game().effects2.size(), effects) << "missing art shows nothing";
-        }
+        // The gem rises from where the block was, its clip's origin on the block's.
+        const int gemPoofs = int(std::count_if(game().effects2.begin(), game().effects2.end(), [&](const auto& e) {
+            return std::abs(e->x() - (listener.artAtHit.x - GameContentHelper::GEM_POOF_ORIGIN_X)) < 1e-6 &&
+                   std::abs(e->y() - (listener.artAtHit.y - GameContentHelper::GEM_POOF_ORIGIN_Y)) < 1e-6;
+        }));
+        EXPECT_EQ(gemPoofs, 1);
         int crushes = 0;
         for (const auto& s : blockSounds()) crushes += s.name.find("Crush") != std::string::npos;
         EXPECT_EQ(crushes, 1);

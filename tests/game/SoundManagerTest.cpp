@@ -2,6 +2,7 @@
 // (tracks 10 s, the walk 1 s, every effect 0.1 s), so positions and ends are easy to tell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/Analysis.h"
+#include "audio/SoundLibrary.h"
 #include "game/manager/SoundManager.h"
 #include "game/util/Randomizer.h"
 #include "platform/Clock.h"
@@ -542,4 +545,56 @@ TEST(SoundManagerEffects, AFamilyWithoutAVolumeOrWithMinusOnePlaysAtTheEffectVol
     s.playRandomPoofSFX();
     s.playRandomVlorkJumpSFX();
     for (const auto& p : rig.mixer.log()) EXPECT_EQ(p.volume, SoundManager::SFX_VOLUME) << p.name;
+}
+
+namespace {
+
+// What the mixer makes of one sound started at a volume, all of it.
+PcmBuffer heard(const std::string& name, double volume) {
+    platform::SoundMixer mixer;
+    audio::registerAllSounds(mixer);
+    const std::size_t frames = mixer.pcm(name)->frames();
+    mixer.play(name, 0, volume);
+    PcmBuffer out;
+    out.channels = 2;
+    out.samples.resize(2 * frames);
+    mixer.mix(out.samples.data(), int(frames));
+    return out;
+}
+
+// The largest volume the game asks of each effect: volumes are passed uncapped, and the
+// strongest come from the biggest critters, of scale 1.4.
+double largestVolume(const std::string& name) {
+    const double SFX = SoundManager::DEFAULT_SFX_VOLUME;
+    // A block a critter hits without breaking it: the effect volume x 300 x scale / 200.
+    for (const char* family : {"IceHit", "StoneHitAndGrind", "WoodHit"})
+        if (name.starts_with(family) && !name.starts_with("WoodHitShort")) return SFX * 300 * 1.4 / 200;
+    // The hero hurt by a beaver: the effect volume x its scale.
+    if (name.starts_with("VlorkHit")) return SFX * 1.4;
+    // Everything else is asked for at most the effect volume.
+    return SFX;
+}
+
+}  // namespace
+
+// The synthesised sounds as the mixer plays them at what the game asks: none clips, and
+// the music under the effects is neither lost nor in their way.
+TEST(SoundManagerLoudness, NoEffectClipsAtItsLargestVolumeAndTheMusicSitsUnderTheEffects) {
+    std::vector<double> effects;
+    for (const Effect& e : EFFECTS) {
+        const double volume = largestVolume(e.asset);
+        const PcmBuffer out = heard(e.asset, volume);
+        const auto [lo, hi] = std::minmax_element(out.samples.begin(), out.samples.end());
+        EXPECT_LT(*hi, 32767) << e.asset << " at " << volume;
+        EXPECT_GT(*lo, -32768) << e.asset << " at " << volume;
+        effects.push_back(audio::levelsOf(heard(e.asset, SoundManager::SFX_VOLUME)).loudnessDb);
+    }
+    std::sort(effects.begin(), effects.end());
+    const double effect = effects[effects.size() / 2];
+    for (const std::string& track : TRACKS) {
+        const double music =
+            audio::levelsOf(heard(track, SoundManager::DEFAULT_MUSIC_VOLUME), audio::MUSIC_WINDOW).loudnessDb;
+        EXPECT_GT(effect - music, 12) << track;
+        EXPECT_LT(effect - music, 20) << track;
+    }
 }

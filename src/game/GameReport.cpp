@@ -77,7 +77,8 @@ nlohmann::json GameReport::sounds() {
 nlohmann::json GameReport::music(const VlorkMain& main) {
     nlohmann::json tracks = nlohmann::json::object();
     for (SoundManager::Music m : SoundManager::ALL_MUSIC)
-        if (const auto& channel = main.soundManager->trackChannel(m)) tracks[SoundManager::trackAsset(m)] = channel->volume();
+        if (const auto& channel = main.soundManager->trackChannel(m))
+            tracks[SoundManager::trackAsset(m)] = channel->volume();
     return tracks;
 }
 

@@ -41,38 +41,37 @@ struct Effect {
     const char* asset;
 };
 
-#define EFFECT(method, asset) Effect{&SoundManager::method, asset}
+using S = SoundManager;
 const std::vector<Effect> EFFECTS{
-    EFFECT(playIceCrush1SFX, "IceCrush1SFX"),       EFFECT(playIceCrush2SFX, "IceCrush2SFX"),
-    EFFECT(playIceHit1SFX, "IceHit1SFX"),           EFFECT(playIceHit2SFX, "IceHit2SFX"),
-    EFFECT(playIceHit3SFX, "IceHit3SFX"),           EFFECT(playIceHit4SFX, "IceHit4SFX"),
-    EFFECT(playStoneCrush1SFX, "StoneCrush1SFX"),   EFFECT(playStoneCrush2SFX, "StoneCrush2SFX"),
-    EFFECT(playStoneCrush3SFX, "StoneCrush3SFX"),   EFFECT(playStoneHit1SFX, "StoneHit1SFX"),
-    EFFECT(playStoneHit2SFX, "StoneHit2SFX"),       EFFECT(playStoneHit3SFX, "StoneHit3SFX"),
-    EFFECT(playStoneHitAndGrind1SFX, "StoneHitAndGrind1SFX"),
-    EFFECT(playStoneHitAndGrind2SFX, "StoneHitAndGrind2SFX"),
-    EFFECT(playWoodCrush1SFX, "WoodCrush1SFX"),     EFFECT(playWoodCrush2SFX, "WoodCrush2SFX"),
-    EFFECT(playWoodHit1SFX, "WoodHit1SFX"),         EFFECT(playWoodHit2SFX, "WoodHit2SFX"),
-    EFFECT(playWoodHit3SFX, "WoodHit3SFX"),         EFFECT(playWoodHitShort1SFX, "WoodHitShort1SFX"),
-    EFFECT(playWoodHitShort2SFX, "WoodHitShort2SFX"), EFFECT(playWoodHitShort3SFX, "WoodHitShort3SFX"),
-    EFFECT(playPoof1SFX, "Poof1SFX"),               EFFECT(playPoof2SFX, "Poof2SFX"),
-    EFFECT(playPoof3SFX, "Poof3SFX"),               EFFECT(playVlorkJump1SFX, "VlorkJump1SFX"),
-    EFFECT(playVlorkJump2SFX, "VlorkJump2SFX"),     EFFECT(playVlorkJump3SFX, "VlorkJump3SFX"),
-    EFFECT(playVlorkHit1SFX, "VlorkHit1SFX"),       EFFECT(playVlorkHit2SFX, "VlorkHit2SFX"),
-    EFFECT(playWaterSplashSFX, "WaterSplashSFX"),   EFFECT(playVlorkJumpLandSFX, "VlorkJumpLandSFX"),
-    EFFECT(playVlorkHitHardSFX, "VlorkHardHitSFX"), EFFECT(playVlorkKO_SFX, "VlorkKnockOutSFX"),
-    EFFECT(playBear1SFX, "Bear1SFX"),               EFFECT(playBear2SFX, "Bear2SFX"),
-    EFFECT(playBearMultiSFX, "BearMultiSFX"),       EFFECT(playBeaver1SFX, "Beaver1SFX"),
-    EFFECT(playBeaver2SFX, "Beaver2SFX"),           EFFECT(playBeaverMultiSFX, "BeaverMultiSFX"),
-    EFFECT(playPneguinMultiSFX, "PenguinMultiSFX"), EFFECT(playRam1SFX, "Ram1SFX"),
-    EFFECT(playRam2SFX, "Ram2SFX"),                 EFFECT(playRam3SFX, "Ram3SFX"),
-    EFFECT(playRamMultiSFX, "RamMutliSFX"),         EFFECT(playLogoTwinkle, "LogoTwinkle"),
+    {&S::playIceCrush1SFX, "IceCrush1SFX"},       {&S::playIceCrush2SFX, "IceCrush2SFX"},
+    {&S::playIceHit1SFX, "IceHit1SFX"},           {&S::playIceHit2SFX, "IceHit2SFX"},
+    {&S::playIceHit3SFX, "IceHit3SFX"},           {&S::playIceHit4SFX, "IceHit4SFX"},
+    {&S::playStoneCrush1SFX, "StoneCrush1SFX"},   {&S::playStoneCrush2SFX, "StoneCrush2SFX"},
+    {&S::playStoneCrush3SFX, "StoneCrush3SFX"},   {&S::playStoneHit1SFX, "StoneHit1SFX"},
+    {&S::playStoneHit2SFX, "StoneHit2SFX"},       {&S::playStoneHit3SFX, "StoneHit3SFX"},
+    {&S::playStoneHitAndGrind1SFX, "StoneHitAndGrind1SFX"},
+    {&S::playStoneHitAndGrind2SFX, "StoneHitAndGrind2SFX"},
+    {&S::playWoodCrush1SFX, "WoodCrush1SFX"},     {&S::playWoodCrush2SFX, "WoodCrush2SFX"},
+    {&S::playWoodHit1SFX, "WoodHit1SFX"},         {&S::playWoodHit2SFX, "WoodHit2SFX"},
+    {&S::playWoodHit3SFX, "WoodHit3SFX"},         {&S::playWoodHitShort1SFX, "WoodHitShort1SFX"},
+    {&S::playWoodHitShort2SFX, "WoodHitShort2SFX"}, {&S::playWoodHitShort3SFX, "WoodHitShort3SFX"},
+    {&S::playPoof1SFX, "Poof1SFX"},               {&S::playPoof2SFX, "Poof2SFX"},
+    {&S::playPoof3SFX, "Poof3SFX"},               {&S::playVlorkJump1SFX, "VlorkJump1SFX"},
+    {&S::playVlorkJump2SFX, "VlorkJump2SFX"},     {&S::playVlorkJump3SFX, "VlorkJump3SFX"},
+    {&S::playVlorkHit1SFX, "VlorkHit1SFX"},       {&S::playVlorkHit2SFX, "VlorkHit2SFX"},
+    {&S::playWaterSplashSFX, "WaterSplashSFX"},   {&S::playVlorkJumpLandSFX, "VlorkJumpLandSFX"},
+    {&S::playVlorkHitHardSFX, "VlorkHardHitSFX"}, {&S::playVlorkKO_SFX, "VlorkKnockOutSFX"},
+    {&S::playBear1SFX, "Bear1SFX"},               {&S::playBear2SFX, "Bear2SFX"},
+    {&S::playBearMultiSFX, "BearMultiSFX"},       {&S::playBeaver1SFX, "Beaver1SFX"},
+    {&S::playBeaver2SFX, "Beaver2SFX"},           {&S::playBeaverMultiSFX, "BeaverMultiSFX"},
+    {&S::playPneguinMultiSFX, "PenguinMultiSFX"}, {&S::playRam1SFX, "Ram1SFX"},
+    {&S::playRam2SFX, "Ram2SFX"},                 {&S::playRam3SFX, "Ram3SFX"},
+    {&S::playRamMultiSFX, "RamMutliSFX"},         {&S::playLogoTwinkle, "LogoTwinkle"},
 };
-#undef EFFECT
 
 struct Family {
     const char* name;
-    void (SoundManager::*play)(double);
+    OneShot play;
     std::vector<std::string> variants;
 };
 
@@ -122,13 +121,27 @@ struct Rig {
 
 }  // namespace
 
+namespace {
+
+// The steps of a case, on the menu track.
+using Step = std::function<void(Rig&)>;
+Step play(double seconds = 4, bool resume = true, bool fade = true) {
+    return [=](Rig& r) { r.sound->playMenuMusic(resume, fade, seconds); };
+}
+Step stop(double seconds = 4, bool fade = true) { return [=](Rig& r) { r.sound->stopMenuMusic(fade, seconds); }; }
+Step wait(int ms) { return [=](Rig& r) { r.ms(ms); }; }
+Step musicVolume(double v) { return [=](Rig& r) { r.sound->setMusicVolume(v); }; }
+Step mute() { return [](Rig& r) { r.sound->setSoundOn(false); }; }
+
+}  // namespace
+
 // One track from a fresh start: the steps, then where it stands. The fades use the tweening
 // engine's default easing, quadOut: a fade-in has reached 3/4 of its way at half time, a
 // fade-out keeps (1 - k)^2 of its start volume at k of its time.
 TEST(SoundManagerTracks, MoveBetweenStoppedPlayingAndFadingOut) {
     struct Case {
         const char* what;
-        std::function<void(Rig&, SoundManager&)> steps;
+        std::vector<Step> steps;
         State state;
         double volume;    // the channel's; -1: no channel
         double position;  // the channel's, or where the next start resumes when stopped
@@ -136,176 +149,49 @@ TEST(SoundManagerTracks, MoveBetweenStoppedPlayingAndFadingOut) {
     };
     const double V = SoundManager::DEFAULT_MUSIC_VOLUME;
     const std::vector<Case> cases{
-        {"a start fades in from silence, from its first frame on",
-         [](Rig&, SoundManager& s) { s.playMenuMusic(); }, State::Playing, 0, 0, 1},
-        {"half way through the fade-in", [](Rig& r, SoundManager& s) { s.playMenuMusic(); r.ms(2000); },
+        {"a start fades in from silence, from its first frame on", {play()}, State::Playing, 0, 0, 1},
+        {"half way through the fade-in", {play(), wait(2000)}, State::Playing, V * 0.75, 2000, 1},
+        {"the fade-in done", {play(), wait(5000)}, State::Playing, V, 5000, 1},
+        {"a start while it plays changes nothing, its fade included", {play(), wait(1000), play(1), wait(1000)},
          State::Playing, V * 0.75, 2000, 1},
-        {"the fade-in done", [](Rig& r, SoundManager& s) { s.playMenuMusic(); r.ms(5000); }, State::Playing, V, 5000,
-         1},
-        {"a start while it plays changes nothing, its fade included",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(1000);
-             s.playMenuMusic(true, true, 1);
-             r.ms(1000);
-         },
-         State::Playing, V * 0.75, 2000, 1},
-        {"a stop fades out",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 2);
-             r.ms(1000);
-         },
-         State::FadingOut, V * 0.25, 5000, 1},
-        {"the fade-out done: stopped, its position remembered",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 1);
-             r.ms(1000);
-         },
+        {"a stop fades out", {play(), wait(4000), stop(2), wait(1000)}, State::FadingOut, V * 0.25, 5000, 1},
+        {"the fade-out done: stopped, its position remembered", {play(), wait(4000), stop(1), wait(1000)},
          State::Stopped, -1, 5000, 1},
-        {"a stop of a stopped track changes nothing",
-         [](Rig& r, SoundManager& s) {
-             s.stopMenuMusic();
-             r.ms(1000);
-         },
-         State::Stopped, -1, 0, 0},
-        {"a stop during the fade-in fades out from the volume reached",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(2000);
-             s.stopMenuMusic(true, 2);
-             r.ms(1000);
-         },
+        {"a stop of a stopped track changes nothing", {stop(), wait(1000)}, State::Stopped, -1, 0, 0},
+        {"a stop during the fade-in fades out from the volume reached", {play(), wait(2000), stop(2), wait(1000)},
          State::FadingOut, V * 0.75 * 0.25, 3000, 1},
         {"a start during the fade-out goes on from the volume and the position reached",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 2);
-             r.ms(1000);
-             s.playMenuMusic();
-         },
-         State::Playing, V * 0.25, 5000, 2},
+         {play(), wait(4000), stop(2), wait(1000), play()}, State::Playing, V * 0.25, 5000, 2},
         {"... fading in from there; the fade-out never completes",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 2);
-             r.ms(1000);
-             s.playMenuMusic();
-             r.ms(4000);
-         },
-         State::Playing, V, 9000, 2},
+         {play(), wait(4000), stop(2), wait(1000), play(), wait(4000)}, State::Playing, V, 9000, 2},
         {"a second stop replaces the first fade from the volume reached; the first's end passes",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 1);
-             r.ms(500);
-             s.stopMenuMusic(true, 1);
-             r.ms(500);
-         },
-         State::FadingOut, V * 0.25 * 0.25, 5000, 1},
+         {play(), wait(4000), stop(1), wait(500), stop(1), wait(500)}, State::FadingOut, V * 0.25 * 0.25, 5000, 1},
         {"... and the track stops once, when the last fade completes",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 1);
-             r.ms(500);
-             s.stopMenuMusic(true, 1);
-             r.ms(1000);
-         },
-         State::Stopped, -1, 5500, 1},
-        {"at its end the track goes on from 0 on the same channel",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(10500);
-         },
-         State::Playing, V, 500, 1},
-        {"a fade-out across the end stays a fade-out",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(9000);
-             s.stopMenuMusic(true, 2);
-             r.ms(1500);
-         },
-         State::FadingOut, V * 0.25 * 0.25, 500, 1},
-        {"... and remembers the position past the end",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(9500);
-             s.stopMenuMusic(true, 1);
-             r.ms(1000);
-         },
-         State::Stopped, -1, 500, 1},
+         {play(), wait(4000), stop(1), wait(500), stop(1), wait(1000)}, State::Stopped, -1, 5500, 1},
+        {"at its end the track goes on from 0 on the same channel", {play(), wait(10500)}, State::Playing, V, 500, 1},
+        {"a fade-out across the end stays a fade-out", {play(), wait(9000), stop(2), wait(1500)}, State::FadingOut,
+         V * 0.25 * 0.25, 500, 1},
+        {"... and remembers the position past the end", {play(), wait(9500), stop(1), wait(1000)}, State::Stopped,
+         -1, 500, 1},
         {"a start from stopped resumes where the stop left it, from silence",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 1);
-             r.ms(2000);
-             s.playMenuMusic();
-         },
-         State::Playing, 0, 5000, 2},
-        {"a change of musicVolume is for later fade-ins only",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(5000);
-             s.setMusicVolume(0.5);
-             r.ms(1000);
-         },
+         {play(), wait(4000), stop(1), wait(2000), play()}, State::Playing, 0, 5000, 2},
+        {"a change of musicVolume is for later fade-ins only", {play(), wait(5000), musicVolume(0.5), wait(1000)},
          State::Playing, V, 6000, 1},
         {"muted, a fade-out still completes and remembers its position",
-         [](Rig& r, SoundManager& s) {
-             s.setSoundOn(false);
-             s.playMenuMusic();
-             r.ms(4000);
-             s.stopMenuMusic(true, 1);
-             r.ms(1000);
-         },
-         State::Stopped, -1, 5000, 1},
-        {"muted, the track still ends and goes on",
-         [](Rig& r, SoundManager& s) {
-             s.setSoundOn(false);
-             s.playMenuMusic();
-             r.ms(10500);
-         },
-         State::Playing, V, 500, 1},
+         {mute(), play(), wait(4000), stop(1), wait(1000)}, State::Stopped, -1, 5000, 1},
+        {"muted, the track still ends and goes on", {mute(), play(), wait(10500)}, State::Playing, V, 500, 1},
         {"the screens' start of the menu music: from 0 to musicVolume over 12 s",
-         [](Rig& r, SoundManager& s) {
-             s.setMusicVolume(0);
-             s.playMenuMusic(true, true, 12);
-             s.stopMenuMusic(true, 0.1);
-             s.setMusicVolume(SoundManager::DEFAULT_MUSIC_VOLUME);
-             s.playMenuMusic(true, true, 12);
-             r.ms(6000);
-         },
-         State::Playing, V * 0.75, 6000, 2},
+         {musicVolume(0), play(12), stop(0.1), musicVolume(V), play(12), wait(6000)}, State::Playing, V * 0.75, 6000,
+         2},
         {"without resume a start begins at 0; without fade it is at musicVolume at once",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(3000);
-             s.stopMenuMusic(true, 1);
-             r.ms(1000);
-             s.playMenuMusic(false, false);
-         },
-         State::Playing, V, 0, 2},
-        {"without fade a stop is at once",
-         [](Rig& r, SoundManager& s) {
-             s.playMenuMusic();
-             r.ms(3000);
-             s.stopMenuMusic(false);
-         },
-         State::Stopped, -1, 3000, 1},
+         {play(), wait(3000), stop(1), wait(1000), play(4, false, false)}, State::Playing, V, 0, 2},
+        {"without fade a stop is at once", {play(), wait(3000), stop(4, false)}, State::Stopped, -1, 3000, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Rig rig;
-        SoundManager& s = *rig.sound;
-        c.steps(rig, s);
+        for (const Step& step : c.steps) step(rig);
+        const SoundManager& s = *rig.sound;
         EXPECT_EQ(s.trackState(Music::Menu), c.state);
         const auto& channel = s.trackChannel(Music::Menu);
         if (c.volume < 0) {
@@ -348,7 +234,8 @@ TEST(SoundManagerTracks, TheFiveTracksAreIndependent) {
     }
     calls[1].second();
     rig.ms(1000);
-    for (Music m : SoundManager::ALL_MUSIC) EXPECT_EQ(s.trackState(m), m == Music::Travels ? State::Stopped : State::Playing);
+    for (Music m : SoundManager::ALL_MUSIC)
+        EXPECT_EQ(s.trackState(m), m == Music::Travels ? State::Stopped : State::Playing);
     EXPECT_DOUBLE_EQ(s.trackResumePosition(Music::Travels), 5000);
     EXPECT_EQ(rig.mixer.activeChannels(), 4u);
     // A stop taken back at once by a start: each goes on where it was, at the volume it had.
@@ -440,7 +327,8 @@ TEST(SoundManagerLife, EverySoundIsMadeWhenTheManagerIsBuiltAndLoopsStopWithIt) 
     platform::Runtime runtime{clock};
     std::map<std::string, int> made;
     std::vector<std::string> names = TRACKS;
-    for (const char* n : {"VlorkWalkSFX", "IceHit1SFX", "RamMutliSFX", "PenguinMultiSFX", "LogoTwinkle"}) names.push_back(n);
+    for (const char* n : {"VlorkWalkSFX", "IceHit1SFX", "RamMutliSFX", "PenguinMultiSFX", "LogoTwinkle"})
+        names.push_back(n);
     for (const std::string& n : names)
         runtime.sound().registerSound(n, [&made, n] {
             ++made[n];

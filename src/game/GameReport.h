@@ -16,8 +16,10 @@ public:
     // class name, x, y in content pixels of its art, angle in degrees, hp, static, gem);
     // "levelStates" (the level map's, as its selectors stand now).
     static nlohmann::json report(const VlorkMain& main);
-    // "screen" and "hero", as in the report, and the numbers of placed blocks and of broken
-    // parts in the scene.
+    // "screen" and "hero", as in the report; "sounds", the plays of this frame in order,
+    // each with its asset name and the volume it was started with; "music", each track
+    // that plays (fading out included) by its asset name, with its channel's volume now;
+    // "blocks" and "parts", the numbers of placed blocks and of broken parts in the scene.
     static nlohmann::json trace(const VlorkMain& main);
     // The screen on top (see UiManager::screen); null when nothing shows.
     static nlohmann::json screen(const VlorkMain& main);
@@ -26,6 +28,8 @@ private:
     static nlohmann::json level(const VlorkMain& main);
     static nlohmann::json hero(const VlorkMain& main);
     static nlohmann::json blocks(const VlorkMain& main);
+    static nlohmann::json sounds();
+    static nlohmann::json music(const VlorkMain& main);
 };
 
 }  // namespace vlork

@@ -21,13 +21,13 @@ const char* heroState(const VlorkActor& hero) {
 
 }  // namespace
 
-nlohmann::json GameReport::screen(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::screen(const VlorkMain& main) {
     std::string name = main.uiManager->screen();
     if (name.empty()) return nullptr;
     return name;
 }
 
-nlohmann::json GameReport::level(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::level(const VlorkMain& main) {
     if (!main.frameLoopAttached()) return nullptr;
     return {{"number", main.levelManager->levelNum()},
             {"ended", main.levelEnded()},
@@ -35,14 +35,14 @@ nlohmann::json GameReport::level(const VlorkMain& main) {
             {"frameTime", main.levelFrameTime()}};
 }
 
-nlohmann::json GameReport::hero(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::hero(const VlorkMain& main) {
     const auto& hero = main.vlork();
     if (!hero || hero->isDestroyed()) return nullptr;
     return {{"x", hero->costumeX()}, {"y", hero->costumeY()}, {"hp", hero->hp()}, {"state", heroState(*hero)}};
 }
 
-nlohmann::json GameReport::report(const VlorkMain& main) {
-    nlohmann::json checkpoints = nlohmann::json::array();
+nlohmann::ordered_json GameReport::report(const VlorkMain& main) {
+    nlohmann::ordered_json checkpoints = nlohmann::ordered_json::array();
     for (const auto& actor : *main.checkPointActors) {
         const auto* cp = dynamic_cast<const CheckPoint*>(actor.get());
         if (!cp) continue;
@@ -61,7 +61,7 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
             {"levelStates", main.uiManager->levelStates()}};
 }
 
-nlohmann::json GameReport::trace(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::trace(const VlorkMain& main) {
     return {{"screen", screen(main)}, {"hero", hero(main)}};
 }
 

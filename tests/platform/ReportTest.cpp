@@ -156,33 +156,57 @@ TEST_F(ClickFixture, ListsTheControlsAPersonCouldPress) {
     auto locked = sprite("locked");
     locked->setMouseChildren(false);
     locked->addChild(button("lockedBtn", 0, 0));
-    for (auto& o : std::vector<DisplayObjectPtr>{handSprite, listening, plain, hidden, locked}) stage().addChild(o);
+    // A selector whose badge shows the hand too: one thing to press, listed once. What
+    // reacts of its own inside a control is a control of its own.
+    auto selector = sprite("selector", 600, 400);
+    selector->setButtonMode(true);
+    selector->addEventListener(MouseEvent::CLICK, [](Event&) {});
+    auto badge = sprite("");
+    badge->addChild(box(30, 30));
+    badge->setButtonMode(true);
+    selector->addChild(badge);
+    selector->addChild(button("innerBtn", 40, 0));
+    auto grip = sprite("grip");
+    grip->addChild(box(10, 10));
+    grip->setButtonMode(true);
+    grip->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+    handSprite->addChild(grip);
+    for (auto& o : std::vector<DisplayObjectPtr>{handSprite, listening, plain, hidden, locked, selector})
+        stage().addChild(o);
 
     std::vector<ControlInfo> controls = visibleControls(stage());
-    ASSERT_EQ(controls.size(), 3u);
-    EXPECT_EQ(controls[0].path, "screen/panel/okBtn");
+    std::vector<std::string> paths;
+    for (const ControlInfo& c : controls) paths.push_back(c.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"screen/panel/okBtn", "handy", "handy/grip", "listening", "selector",
+                                               "selector/innerBtn"}));
+    ASSERT_FALSE(controls.empty());
     // Whole pixels enclosing 110.5..210.5 x 70..110.
     EXPECT_DOUBLE_EQ(controls[0].bounds.x, 110);
     EXPECT_DOUBLE_EQ(controls[0].bounds.y, 70);
     EXPECT_DOUBLE_EQ(controls[0].bounds.width, 101);
     EXPECT_DOUBLE_EQ(controls[0].bounds.height, 40);
-    EXPECT_EQ(controls[1].path, "handy");
-    EXPECT_EQ(controls[2].path, "listening");
 }
 
 TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
-    nlohmann::json game = {{"screen", "map"}, {"levelStates", {1, 2, 2}}, {"extra", 1}};
+    nlohmann::ordered_json game = {{"screen", "map"},
+                                   {"levelStates", {1, 2, 2}},
+                                   {"extra", 1},
+                                   {"level", {{"number", 1}, {"ended", false}, {"won", false}, {"frameTime", 0}}}};
     auto report = makeReport(200, {"oops"}, stage(), game);
-    std::vector<std::string> keys;
-    for (auto it = report.begin(); it != report.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero", "totals",
-                                              "checkpoints", "levelStates"}));
+    auto keysOf = [](const nlohmann::ordered_json& o) {
+        std::vector<std::string> keys;
+        for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
+        return keys;
+    };
+    EXPECT_EQ(keysOf(report), (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero",
+                                                        "totals", "checkpoints", "levelStates"}));
+    // The application's own objects keep the order it gave.
+    EXPECT_EQ(keysOf(report["level"]), (std::vector<std::string>{"number", "ended", "won", "frameTime"}));
     EXPECT_EQ(report["frames"], 200);
     EXPECT_EQ(report["errors"], nlohmann::ordered_json({"oops"}));
     EXPECT_EQ(report["controls"][0]["path"], "screen/panel/okBtn");
     EXPECT_EQ(report["controls"][0]["x"], 110);
     EXPECT_EQ(report["screen"], "map");
-    EXPECT_TRUE(report["level"].is_null());
     EXPECT_TRUE(report["hero"].is_null());
     EXPECT_EQ(report["levelStates"], nlohmann::ordered_json({1, 2, 2}));
 
@@ -190,8 +214,9 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
     EXPECT_TRUE(fromNothing["screen"].is_null());
     EXPECT_TRUE(fromNothing["errors"].is_array());
 
-    nlohmann::json inLevel = {{"screen", "level"}, {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}}};
+    nlohmann::ordered_json inLevel = {{"screen", "level"},
+                                      {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}}};
     EXPECT_EQ(makeTraceLine(7, inLevel).dump(),
-              R"({"frame":7,"screen":"level","hero":{"hp":500,"state":"normal","x":1.5,"y":2}})");
+              R"({"frame":7,"screen":"level","hero":{"x":1.5,"y":2,"hp":500,"state":"normal"}})");
     EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(), R"({"frame":8,"screen":"map","hero":null})");
 }

@@ -50,7 +50,7 @@ public:
         });
         runtime.stage()->addEventListener(Event::ENTER_FRAME, [this, r](Event&) { seen_.frameTimes.push_back(r->now()); });
     }
-    nlohmann::json report() const override { return nlohmann::json::object(); }
+    nlohmann::ordered_json report() const override { return nlohmann::ordered_json::object(); }
 
 private:
     Seen& seen_;
@@ -62,7 +62,7 @@ public:
     explicit InspectedCard(std::function<void(const TestCard&)> inspect) : inspect_(std::move(inspect)) {}
     ~InspectedCard() override { inspect_(card_); }
     void start(Runtime& runtime, const AppOptions& options) override { card_.start(runtime, options); }
-    nlohmann::json report() const override { return card_.report(); }
+    nlohmann::ordered_json report() const override { return card_.report(); }
 
 private:
     TestCard card_;

@@ -246,9 +246,13 @@ void TestCard::showInfo() {
 
 const std::string& TestCard::statusText() const { return status_->text(); }
 
-nlohmann::json TestCard::report() const {
-    return {{"screen", "testCard"}, {"level", nullptr},       {"hero", nullptr},
-            {"totals", nullptr},    {"checkpoints", nlohmann::json::array()}, {"levelStates", nlohmann::json::array()}};
+nlohmann::ordered_json TestCard::report() const {
+    return {{"screen", "testCard"},
+            {"level", nullptr},
+            {"hero", nullptr},
+            {"totals", nullptr},
+            {"checkpoints", nlohmann::ordered_json::array()},
+            {"levelStates", nlohmann::ordered_json::array()}};
 }
 
 }  // namespace platform

@@ -262,9 +262,38 @@ TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
 }
 
 TEST_F(VlorkRun, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
-    Outcome r = headless("--frames 5 --report no/such/dir/r.json");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "vlork: --report: cannot write no/such/dir/r.json: No such file or directory\n");
+    fs::create_directories(file("aDir"));
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--report no/such/dir/r.json", "--report: cannot write no/such/dir/r.json: No such file or directory"},
+        {"--trace no/such/dir/t.jsonl", "--trace: cannot write no/such/dir/t.jsonl: No such file or directory"},
+        {"--screenshot 3:no/such/dir/s.png", "--screenshot: cannot write no/such/dir/s.png: No such file or directory"},
+        {"--screenshot 3:aDir", "--screenshot: cannot write aDir: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Outcome r = headless(std::string("--frames 5 ") + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("vlork: ") + c.error + "\n");
+    }
+}
+
+// A full disk shows only when the file is written out at the end: the run's errors are
+// still said, then the failure, and the exit code says the output is lost.
+TEST_F(VlorkRun, AReportOrTraceLostAtTheEndIsSaidAfterTheRunsErrors) {
+    write("in.txt", "2 click nowhere\n");
+    for (const char* flag : {"--report", "--trace"}) {
+        SCOPED_TRACE(flag);
+        Outcome r = headless(std::string("--frames 3 --input in.txt ") + flag + " /dev/full");
+        EXPECT_EQ(r.code, 2);
+        const std::vector<std::string> said = {
+            "vlork: in.txt:1: frame 2: click nowhere: nothing named 'nowhere'",
+            std::string("vlork: ") + flag + ": cannot write /dev/full: No space left on device"};
+        EXPECT_EQ(lastLines(r.err, 2), said);
+    }
 }
 
 TEST_F(VlorkRun, TheWindowRunsTheSameWayOnTheDummyDriver) {

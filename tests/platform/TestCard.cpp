@@ -215,8 +215,9 @@ void TestCard::start(Runtime& runtime, const AppOptions&) {
         stageListeners_.push_back(stage.on<TouchEvent>(type, [this](TouchEvent& e) {
             const std::string& t = e.type();
             std::string what = t == TouchEvent::TOUCH_BEGIN ? "down" : t == TouchEvent::TOUCH_END ? "up" : "move";
-            lastTouch_ = "#" + std::to_string(e.touchPointID) + " " + what + " at (" +
-                         std::to_string(std::lround(e.stageX)) + ", " + std::to_string(std::lround(e.stageY)) + ")";
+            lastTouch_ = "#";
+            lastTouch_ += std::to_string(e.touchPointID) + " " + what + " at (" +
+                          std::to_string(std::lround(e.stageX)) + ", " + std::to_string(std::lround(e.stageY)) + ")";
             showStatus();
         }));
     }

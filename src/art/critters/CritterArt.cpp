@@ -10,6 +10,7 @@ void registerCritterArt() {
     critters::registerRamArt();
     critters::registerBeaverArt();
     critters::registerFishArt();
+    critters::registerPopUpArt();
 }
 
 }  // namespace art

@@ -58,11 +58,12 @@ void blush(Graphics& g, Point c, double w, double h, double alpha = 0.55);
 // A knocked-out tongue hanging from `m`, `size` long, tipped a little to the side.
 void tongue(Graphics& g, Point m, double size, double lean = 0.3);
 
-// --- each file of a kind registers its two clips ---
+// --- each file registers its clips: a kind its two, PopUps.cpp the pop-ups ---
 void registerBearArt();
 void registerPenguinArt();
 void registerRamArt();
 void registerBeaverArt();
 void registerFishArt();
+void registerPopUpArt();
 
 }  // namespace art::critters

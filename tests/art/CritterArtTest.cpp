@@ -135,17 +135,22 @@ TEST_F(CritterArt, EachPopUpShowsTheNumberWrittenIntoItsField) {
 
 }  // namespace
 
-// Pictures for a look by eye, in the build folder: the critters on level 3's ground beside
-// the hero, alive at scale 1 and at the largest scale a level spawns them at, knocked out
-// at three moments, and the pop-ups with sample numbers. The test checks that what was
-// placed shows on the screen, in front of the level.
-TEST(CritterArtPictures, TheCrittersStandOnLevelThreeBesideTheHero) {
+// Pictures for a look by eye, in the build folder: the critters on the ground beside the
+// hero, under the day sky of level 1 and the night sky of level 3, alive at scale 1 and at
+// the largest scale a level spawns them at, knocked out at three moments, and the pop-ups
+// with sample numbers. The test checks that what was placed shows on the screen, in front
+// of the level.
+class CritterArtPictures : public ::testing::TestWithParam<int> {};
+
+TEST_P(CritterArtPictures, TheCrittersStandOnTheGroundBesideTheHero) {
+    const int level = GetParam();
     GameHarness::Options options;
     options.realContent = true;
     GameHarness h(options);
-    h.game().uiManager->doLevel(3);
+    h.game().uiManager->doLevel(level);
     h.frames(80);
-    const std::filesystem::path dir = std::filesystem::path(VLORK_BINARY_DIR) / "critter-art";
+    const std::filesystem::path dir =
+        std::filesystem::path(VLORK_BINARY_DIR) / "critter-art" / ("level" + std::to_string(level));
     std::filesystem::create_directories(dir);
     terrain_test::LevelWorld world(h.game());
     vlork::VlorkMain& game = h.game();
@@ -212,3 +217,5 @@ TEST(CritterArtPictures, TheCrittersStandOnLevelThreeBesideTheHero) {
         return placed;
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CritterArtPictures, ::testing::Values(1, 3));

@@ -6,7 +6,6 @@
 
 #include "art/Style.h"
 #include "art/critters/CritterKit.h"
-#include "platform/Assets.h"
 
 namespace art::critters {
 
@@ -134,37 +133,33 @@ CritterPicture bearPicture(const BearLook& b) {
     return p;
 }
 
-const BearLook GRIZZLY{48,
-                       pal::Cocoa,
-                       mix(pal::Cocoa, pal::Cream, 0.55),
-                       mix(pal::Cocoa, pal::Cream, 0.4),
-                       pal::CocoaDark,
-                       mix(pal::CocoaDark, pal::Rose, 0.35),
-                       10.5,
-                       0,
-                       2.4,
-                       false,
-                       Eyes::Cross};
-const BearLook POLAR{45,
-                     mix(pal::Snow, pal::Cream, 0.55),
-                     pal::Snow,
-                     pal::SnowShade,
-                     pal::SlateDark,
-                     pal::SnowShade,
-                     8.5,
-                     5,
-                     0,
-                     true,
-                     Eyes::Dizzy};
+const BearLook GRIZZLY{.radius = 48,
+                       .fur = pal::Cocoa,
+                       .muzzle = mix(pal::Cocoa, pal::Cream, 0.55),
+                       .sole = mix(pal::Cocoa, pal::Cream, 0.4),
+                       .pads = pal::CocoaDark,
+                       .innerEar = mix(pal::CocoaDark, pal::Rose, 0.35),
+                       .earR = 10.5,
+                       .snout = 0,
+                       .browTilt = 2.4,
+                       .grin = false,
+                       .dazed = Eyes::Cross};
+// Cream-white, with a longer snout and smaller ears, and a grin.
+const BearLook POLAR{.radius = 45,
+                     .fur = mix(pal::Snow, pal::Cream, 0.55),
+                     .muzzle = pal::Snow,
+                     .sole = pal::SnowShade,
+                     .pads = pal::SlateDark,
+                     .innerEar = pal::SnowShade,
+                     .earR = 8.5,
+                     .snout = 5,
+                     .browTilt = 0,
+                     .grin = true,
+                     .dazed = Eyes::Dizzy};
 
 }  // namespace
 
-void registerBearArt() {
-    auto& reg = platform::AssetRegistry::instance();
-    reg.add("BearMC", [] { return liveClip(bearPicture(GRIZZLY)); });
-    reg.add("BearKO_MC", [] { return knockedOutClip(bearPicture(GRIZZLY)); });
-    reg.add("PolarBearMC", [] { return liveClip(bearPicture(POLAR)); });
-    reg.add("PolarBearKO_MC", [] { return knockedOutClip(bearPicture(POLAR)); });
-}
+CritterPicture grizzlyPicture() { return bearPicture(GRIZZLY); }
+CritterPicture polarBearPicture() { return bearPicture(POLAR); }
 
 }  // namespace art::critters

@@ -58,12 +58,13 @@ void blush(Graphics& g, Point c, double w, double h, double alpha = 0.55);
 // A knocked-out tongue hanging from `m`, `size` long, tipped a little to the side.
 void tongue(Graphics& g, Point m, double size, double lean = 0.3);
 
-// --- each file registers its clips: a kind its two, PopUps.cpp the pop-ups ---
-void registerBearArt();
-void registerPenguinArt();
-void registerRamArt();
-void registerBeaverArt();
-void registerFishArt();
+// --- the kinds' pictures, one file each, and the pop-ups ---
+CritterPicture grizzlyPicture();
+CritterPicture polarBearPicture();
+CritterPicture penguinPicture();
+CritterPicture ramPicture();
+CritterPicture beaverPicture();
+CritterPicture fishPicture();
 void registerPopUpArt();
 
 }  // namespace art::critters

@@ -5,7 +5,6 @@
 
 #include "art/Style.h"
 #include "art/critters/CritterKit.h"
-#include "platform/Assets.h"
 
 namespace art::critters {
 
@@ -81,25 +80,18 @@ void drawFace(Graphics& g, const Face& f) {
     }
 }
 
-CritterPicture fishPicture() {
-    CritterPicture p;
-    p.body = drawBody;
-    p.face = drawFace;
-    p.flops = {{"tail", drawTail, TAIL_ROOT, 26, true}, {"fin", drawFin, FIN_ROOT, -35}};
-    p.crown = {-8, -22};
-    p.starOrbit = 13;
-    p.pivot = {0, 0};
-    p.wobble = 16;
-    p.dazedEyes = Eyes::Dizzy;
-    return p;
-}
-
 }  // namespace
 
-void registerFishArt() {
-    auto& reg = platform::AssetRegistry::instance();
-    reg.add("Fish1MC", [] { return liveClip(fishPicture()); });
-    reg.add("FishKO_MC", [] { return knockedOutClip(fishPicture()); });
+CritterPicture fishPicture() {
+    return {.body = drawBody,
+            .face = drawFace,
+            .flops = {{"tail", drawTail, TAIL_ROOT, 26, true}, {"fin", drawFin, FIN_ROOT, -35}},
+            .crown = {-8, -22},
+            .starOrbit = 13,
+            .pivot = {0, 0},
+            .wobble = 16,
+            .dazedEyes = Eyes::Dizzy};
 }
+
 
 }  // namespace art::critters

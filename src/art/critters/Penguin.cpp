@@ -3,7 +3,6 @@
 
 #include "art/Style.h"
 #include "art/critters/CritterKit.h"
-#include "platform/Assets.h"
 
 namespace art::critters {
 
@@ -91,24 +90,17 @@ void drawFace(Graphics& g, const Face& f) {
          BEAK, Finish::Fine);
 }
 
-CritterPicture penguinPicture() {
-    CritterPicture p;
-    p.body = drawBody;
-    p.face = drawFace;
-    p.flops = {{"flipper", drawFlipper, SHOULDER, -55}, {"feet", drawFeet, HIP, 35, true}};
-    p.crown = {-30, -18};
-    p.starOrbit = 13;
-    p.pivot = {-16, 16};
-    p.wobble = 12;
-    return p;
-}
-
 }  // namespace
 
-void registerPenguinArt() {
-    auto& reg = platform::AssetRegistry::instance();
-    reg.add("PenguinMC", [] { return liveClip(penguinPicture()); });
-    reg.add("PenguinKO_MC", [] { return knockedOutClip(penguinPicture()); });
+CritterPicture penguinPicture() {
+    return {.body = drawBody,
+            .face = drawFace,
+            .flops = {{"flipper", drawFlipper, SHOULDER, -55}, {"feet", drawFeet, HIP, 35, true}},
+            .crown = {-30, -18},
+            .starOrbit = 13,
+            .pivot = {-16, 16},
+            .wobble = 12};
 }
+
 
 }  // namespace art::critters

@@ -8,7 +8,6 @@
 
 #include "art/Style.h"
 #include "art/critters/CritterKit.h"
-#include "platform/Assets.h"
 
 namespace art::critters {
 
@@ -105,30 +104,25 @@ Flop leg(const char* name, Point hip, Point knee, double hoofX, bool far, double
     return {name, draw, hip, swing, true};
 }
 
-CritterPicture ramPicture() {
-    CritterPicture p;
-    p.body = [](Graphics& g) {
-        drawBody(g);
-        drawHorn(g);
-    };
-    p.face = drawFace;
-    // At a gallop: the near legs reach out, the far ones gather under the body.
-    p.flops = {leg("farFrontLeg", {-12, 6}, {-8, 24}, -14, true, -30),
-               leg("farHindLeg", {22, 6}, {16, 24}, 22, true, 24), leg("frontLeg", {-20, 6}, {-33, 22}, -32, false, 36),
-               leg("hindLeg", {30, 6}, {38, 24}, 42, false, -28)};
-    p.crown = {-30, -36};
-    p.starOrbit = 17;
-    p.pivot = {4, GROUND};
-    p.wobble = 8;
-    return p;
-}
-
 }  // namespace
 
-void registerRamArt() {
-    auto& reg = platform::AssetRegistry::instance();
-    reg.add("RamMC", [] { return liveClip(ramPicture()); });
-    reg.add("RamKO_MC", [] { return knockedOutClip(ramPicture()); });
+CritterPicture ramPicture() {
+    return {.body =
+                [](Graphics& g) {
+                    drawBody(g);
+                    drawHorn(g);
+                },
+            .face = drawFace,
+            // At a gallop: the near legs reach out, the far ones gather under the body.
+            .flops = {leg("farFrontLeg", {-12, 6}, {-8, 24}, -14, true, -30),
+                      leg("farHindLeg", {22, 6}, {16, 24}, 22, true, 24),
+                      leg("frontLeg", {-20, 6}, {-33, 22}, -32, false, 36),
+                      leg("hindLeg", {30, 6}, {38, 24}, 42, false, -28)},
+            .crown = {-30, -36},
+            .starOrbit = 17,
+            .pivot = {4, GROUND},
+            .wobble = 8};
 }
+
 
 }  // namespace art::critters

@@ -14,7 +14,7 @@ const std::uint32_t BEAK = pal::Ember, FEET = pal::Honey;
 
 constexpr Point EYE{-30, -8};
 constexpr Point SHOULDER{-22, -1};
-constexpr Point HIP{-3, 8};
+constexpr Point HIP{-1.5, 8.5};
 
 void drawBody(Graphics& g) {
     blob(g,
@@ -95,7 +95,7 @@ void drawFace(Graphics& g, const Face& f) {
 CritterPicture penguinPicture() {
     return {.body = drawBody,
             .face = drawFace,
-            .flops = {{"flipper", drawFlipper, SHOULDER, -55}, {"feet", drawFeet, HIP, 35, true}},
+            .flops = {{"flipper", drawFlipper, SHOULDER, -55}, {"feet", drawFeet, HIP, 35}},
             .crown = {-30, -18},
             .starOrbit = 13,
             .pivot = {-16, 16},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "art/DizzyStars.h"
 #include "art/Style.h"
@@ -14,53 +15,44 @@ namespace {
 using platform::MovieClip;
 using ShapePtr = std::shared_ptr<platform::Shape>;
 
-struct Rig {
-    platform::MovieClipPtr clip;
+// The parts of a built clip. Posers hold these, never the clip itself, which owns its poser.
+struct Parts {
     ShapePtr body, face;
-    std::vector<ShapePtr> flops;
+    std::vector<std::pair<ShapePtr, Flop>> flops;  // in the order they lie, bottom first
 };
 
-Rig build(const CritterPicture& p, int frames) {
-    Rig r;
-    r.clip = posedClip(frames);
+Parts build(MovieClip& clip, const CritterPicture& p) {
+    Parts r;
     auto addFlops = [&](bool behind) {
         for (auto& f : p.flops)
-            if (f.behind == behind) r.flops.push_back(addShape(*r.clip, f.name, f.draw));
+            if (f.behind == behind) r.flops.push_back({addShape(clip, f.name, f.draw), f});
     };
     addFlops(true);
-    r.body = addShape(*r.clip, "body", p.body);
+    r.body = addShape(clip, "body", p.body);
     addFlops(false);
-    r.face = addShape(*r.clip, "face");
+    r.face = addShape(clip, "face");
     return r;
-}
-
-// The flops in the order `build` added them.
-std::vector<Flop> flopOrder(const CritterPicture& p) {
-    std::vector<Flop> order;
-    for (bool behind : {true, false})
-        for (auto& f : p.flops)
-            if (f.behind == behind) order.push_back(f);
-    return order;
 }
 
 }  // namespace
 
 platform::MovieClipPtr liveClip(const CritterPicture& p) {
-    Rig r = build(p, 1);
+    auto clip = posedClip(1);
+    Parts r = build(*clip, p);
     redraw(*r.face, [&](Graphics& g) { p.face(g, Face{}); });
-    return r.clip;
+    return clip;
 }
 
 platform::MovieClipPtr knockedOutClip(const CritterPicture& p) {
-    Rig r = build(p, KO_FRAMES);
+    auto clip = posedClip(KO_FRAMES);
+    Parts r = build(*clip, p);
     // Big enough to read at the size critters are seen at, the game zoomed out.
     const double star = std::max(5.5, p.starOrbit * 0.36);
-    auto stars = addDizzyStars(*r.clip, {star, star * 0.85, star});
+    auto stars = addDizzyStars(*clip, {star, star * 0.85, star});
     // Flattened by the blow, springing back past round, then settling.
     Keys<Point> squash;
     squash.at(0, {1.16, 0.84}).at(4, {0.94, 1.06}, ease::out).at(8, {1.03, 0.97}).at(12, {1, 1});
-    auto order = flopOrder(p);
-    r.clip->setPoser([p, r, stars, star, squash, order](MovieClip&, int f) {
+    clip->setPoser([p, r, stars, star, squash](MovieClip&, int f) {
         double i = f - 1;
         Point s = squash(i);
         double turn = p.wobble * std::exp(-i / 14) * std::sin(i * 2 * std::numbers::pi / 11);
@@ -70,12 +62,11 @@ platform::MovieClipPtr knockedOutClip(const CritterPicture& p) {
         Face face{true, {i < 3 ? Eyes::Squeeze : p.dazedEyes, 1, {0, 0}, i / 12}};
         redraw(*r.face, [&](Graphics& g) { p.face(g, face); });
         double flail = ramp(i, 0, 3, ease::out) * (0.55 + 0.45 * std::sin(i * 0.9));
-        for (std::size_t k = 0; k < order.size(); ++k)
-            place(*r.flops[k], wob.then(Xform::turnAbout(order[k].pivot, order[k].swing * flail)));
+        for (auto& [shape, flop] : r.flops) place(*shape, wob.then(Xform::turnAbout(flop.pivot, flop.swing * flail)));
         Point above = wob.apply({p.crown.x, p.crown.y - 3 - star});
         orbit(stars, above, p.starOrbit, p.starOrbit * 0.3, i / 18, ramp(i, 1, 5));
     });
-    return r.clip;
+    return clip;
 }
 
 void critterEye(Graphics& g, Point c, double height, double wk, const Face& f, bool nearSide) {

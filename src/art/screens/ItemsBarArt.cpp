@@ -100,7 +100,9 @@ void drawStandInBlock(Graphics& g, const Kind& k, double scale) {
     if (k.material == Material::Ice) highlight(g, around(box.x + box.width * 0.3, box.y + box.height * 0.25,
                                                          box.width * 0.16, box.height * 0.1));
     if (k.material == Material::Wood && k.shape != Shape::Board)
-        mark(g, {{box.x + box.width * 0.25, box.y + box.height * 0.4}, {box.right() - box.width * 0.2, box.y + box.height * 0.45}},
+        mark(g,
+             {{box.x + box.width * 0.25, box.y + box.height * 0.4},
+              {box.right() - box.width * 0.2, box.y + box.height * 0.45}},
              line * 0.7, pal::CocoaDark, 0.6);
 }
 

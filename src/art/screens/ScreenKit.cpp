@@ -334,7 +334,9 @@ void iconSweep(Graphics& g, double s) {
         return Point{end.x + std::cos(dir) * along - std::sin(dir) * across,
                      end.y + std::sin(dir) * along + std::cos(dir) * across};
     };
-    filledRounded(g, {at(-s * 0.06, -s * 0.15), at(-s * 0.06, s * 0.15), at(s * 0.62, s * 0.36), at(s * 0.62, -s * 0.36)},
+    filledRounded(g,
+                  {at(-s * 0.06, -s * 0.15), at(-s * 0.06, s * 0.15), at(s * 0.62, s * 0.36),
+                   at(s * 0.62, -s * 0.36)},
                   s * 0.08, pal::Honey);
     for (double k : {-0.2, 0.0, 0.2}) mark(g, {at(s * 0.16, s * k * 0.6), at(s * 0.56, s * k * 1.4)}, DETAIL, INK, 0.6);
     mark(g, {at(s * 0.08, -s * 0.2), at(s * 0.08, s * 0.2)}, s * 0.08, pal::BerryDark, 1, Curve::Sharp);

@@ -121,6 +121,7 @@ GameHarness::GameHarness(Options opts) : options(opts) {
     registerSounds(runtime.sound(), options.realContent);
     vlork::VlorkMain::Config config;
     config.seed = options.seed;
+    config.dataDir = options.dataDir;
     main = vlork::VlorkMain::create(*runtime.stage(), config);
     resize(options.width, options.height);
 }

@@ -24,6 +24,8 @@ public:
         // same); drawing the hero's clips and making the sounds would cost each test process
         // seconds. Tests that look at pictures use the real ones.
         bool realContent = realContentByDefault();
+        // Where the game keeps its progress; empty: it keeps none.
+        std::string dataDir;
     };
     // The default of Options::realContent, for fixtures that build their harness as a member.
     static bool& realContentByDefault();

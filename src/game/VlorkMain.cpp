@@ -13,6 +13,7 @@
 #include "game/util/Randomizer.h"
 #include "platform/Assets.h"
 #include "platform/Runtime.h"
+#include "platform/Storage.h"
 
 namespace vlork {
 

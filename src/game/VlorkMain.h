@@ -21,6 +21,10 @@
 #include "platform/Timer.h"
 #include "platform/Tween.h"
 
+namespace platform {
+class EncryptedLocalStore;
+}  // namespace platform
+
 namespace vlork {
 
 class ContactListener;
@@ -184,6 +188,14 @@ public:
     void makeAllItemsInPlayDynamic();
 
     // ---------------------------------------------------------- totals and saving (VlorkMainTotals.cpp)
+    // The entries of the saved progress, one AMF3 value each, in the order of a save.
+    static constexpr const char* SWAG_KEY = "swagArr";
+    static constexpr const char* TOTAL_GEMS_KEY = "totalGems";
+    static constexpr const char* SCORE_KEY = "score";
+    static constexpr const char* LEVEL_STATS_KEY = "levelStatsVals";
+    static constexpr const char* LEVEL_STATES_KEY = "levelStates";
+    static constexpr std::array<const char*, 5> PROGRESS_KEYS = {SWAG_KEY, TOTAL_GEMS_KEY, SCORE_KEY,
+                                                                 LEVEL_STATS_KEY, LEVEL_STATES_KEY};
     int score() const { return score_; }
     void setScore(int v);
     void addScore(int n);
@@ -203,7 +215,11 @@ public:
     // The stored level-selector states, when progress held them.
     const std::optional<std::vector<int>>& levelStates() const { return levelStates_; }
     void updateSwag();
+    // Writes the clothing, the totals, the level records and the map's states in one write
+    // of the store; nothing without one (no data directory, or one that cannot be used).
     void saveGameProgress();
+    // Once at start-up, after the level manager: the defaults, then what the store holds
+    // that the game can use.
     void loadGameProgress();
 
 private:
@@ -294,6 +310,7 @@ private:
     bool allItemsAreTurnedStatic_ = false;
 
     // totals and saving
+    std::unique_ptr<platform::EncryptedLocalStore> progressStore_;
     bool levelBestsTakenOut_ = false;
     std::optional<std::vector<int>> levelStates_;
     int score_ = 0, levelScore_ = 0, gemsNumTotal_ = 7, levelNumGems_ = 0, crittersDefeated_ = 0;

@@ -1,6 +1,9 @@
 #include "platform/Amf3.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace platform {
@@ -9,6 +12,14 @@ std::optional<double> Amf3Value::number() const {
     if (const auto* i = std::get_if<std::int32_t>(&value)) return double(*i);
     if (const auto* d = std::get_if<double>(&value)) return *d;
     return std::nullopt;
+}
+
+std::optional<std::int32_t> Amf3Value::wholeNumber() const {
+    const std::optional<double> n = number();
+    if (!n || !std::isfinite(*n) || std::trunc(*n) != *n) return std::nullopt;
+    if (*n < double(std::numeric_limits<std::int32_t>::min()) || *n > double(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return std::int32_t(*n);
 }
 
 namespace {
@@ -109,10 +120,17 @@ class Reader {
 public:
     Reader(const std::uint8_t* begin, const std::uint8_t* end) : p_(begin), end_(end) {}
 
-    bool value(Amf3Value& v, std::size_t& cost, int depth) {
+    // What a value read costs: its memory, and how many arrays deep it nests.
+    struct Size {
+        std::size_t cost = 0;
+        int height = 0;
+    };
+
+    // `depth` is the number of arrays around the value.
+    bool value(Amf3Value& v, Size& size, int depth) {
         std::uint8_t m = 0;
         if (!byte(m)) return false;
-        cost = sizeof(Amf3Value);
+        size = {sizeof(Amf3Value), 0};
         switch (m) {
             case UNDEFINED: v = Amf3Value(); break;
             case NULL_MARKER: v = Amf3Value(Amf3Value::Null{}); break;
@@ -135,14 +153,14 @@ public:
             case STRING: {
                 std::string s;
                 if (!utf8(s)) return false;
-                cost += s.size();
+                size.cost += s.size();
                 v = Amf3Value(std::move(s));
                 break;
             }
-            case ARRAY: return array(v, cost, depth + 1);
+            case ARRAY: return array(v, size, depth + 1);
             default: return false;  // objects, dates, byte arrays and the rest are not ours
         }
-        return charge(cost);
+        return charge(size.cost);
     }
 
     bool atEnd() const { return p_ == end_; }
@@ -150,7 +168,7 @@ public:
 private:
     struct Complex {
         Amf3Value value;
-        std::size_t cost = 0;
+        Size size;
         bool complete = false;
     };
 
@@ -193,7 +211,8 @@ private:
         if (!s.empty()) strings_.push_back(s);
         return true;
     }
-    bool array(Amf3Value& v, std::size_t& cost, int depth) {
+    // `depth` counts this array.
+    bool array(Amf3Value& v, Size& size, int depth) {
         if (depth > MAX_DEPTH) return false;
         std::uint32_t header = 0;
         if (!u29(header)) return false;
@@ -201,8 +220,9 @@ private:
             // A reference to an array still being read would make a cycle: not a value.
             const std::uint32_t index = header >> 1;
             if (index >= complex_.size() || !complex_[index].complete) return false;
-            cost = complex_[index].cost;
-            if (!charge(cost)) return false;
+            // A short chain of references can stand for a deep value; it counts as deep.
+            size = complex_[index].size;
+            if (depth - 1 + size.height > MAX_DEPTH || !charge(size.cost)) return false;
             v = complex_[index].value;
             return true;
         }
@@ -214,26 +234,27 @@ private:
             if (!utf8(key)) return false;
             if (key.empty()) break;
             Amf3Value ignored;
-            std::size_t ignoredCost = 0;
-            if (!value(ignored, ignoredCost, depth)) return false;
+            Size ignoredSize;
+            if (!value(ignored, ignoredSize, depth)) return false;
         }
         const std::size_t count = header >> 1;
         // Every element takes at least one byte, so a count beyond the input is a lie.
         if (count > static_cast<std::size_t>(end_ - p_)) return false;
         Amf3Value::Array items;
         items.reserve(count);
-        cost = sizeof(Amf3Value);
+        size = {sizeof(Amf3Value), 1};
         for (std::size_t i = 0; i < count; ++i) {
             Amf3Value item;
-            std::size_t itemCost = 0;
-            if (!value(item, itemCost, depth)) return false;
-            cost += itemCost;
+            Size itemSize;
+            if (!value(item, itemSize, depth)) return false;
+            size.cost += itemSize.cost;
+            size.height = std::max(size.height, itemSize.height + 1);
             items.push_back(std::move(item));
         }
         // The table keeps its own copy for later references; that copy counts too.
-        if (!charge(sizeof(Amf3Value)) || !charge(cost)) return false;
+        if (!charge(sizeof(Amf3Value)) || !charge(size.cost)) return false;
         v = Amf3Value(std::move(items));
-        complex_[slot] = {v, cost, true};
+        complex_[slot] = {v, size, true};
         return true;
     }
 
@@ -257,9 +278,9 @@ std::vector<std::uint8_t> encode(const Amf3Value& v) {
 std::optional<Amf3Value> decode(const std::vector<std::uint8_t>& bytes) {
     Reader r(bytes.data(), bytes.data() + bytes.size());
     Amf3Value v;
-    std::size_t cost = 0;
+    Reader::Size size;
     // One stored item is one value; anything after it means the bytes are not ours.
-    if (!r.value(v, cost, 0) || !r.atEnd()) return std::nullopt;
+    if (!r.value(v, size, 0) || !r.atEnd()) return std::nullopt;
     return v;
 }
 

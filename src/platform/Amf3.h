@@ -35,6 +35,9 @@ struct Amf3Value {
     const Array* array() const { return std::get_if<Array>(&value); }
     // Integers and numbers as a double; nullopt for anything else.
     std::optional<double> number() const;
+    // A finite whole number within the 32-bit range, however it was written; nullopt for
+    // anything else (a string, NaN, 1e20, 2.5).
+    std::optional<std::int32_t> wholeNumber() const;
     bool operator==(const Amf3Value&) const = default;
 };
 
@@ -45,7 +48,9 @@ namespace Amf3 {
 std::vector<std::uint8_t> encode(const Amf3Value& v);
 // Reads exactly one value; nullopt for bytes that are not a well-formed value of the kinds
 // above, for bytes left over after it, and for input nested or expanding beyond sane
-// bounds. Arrays may refer back to earlier arrays; their associative part is skipped.
+// bounds. Arrays may refer back to earlier arrays; their associative part is skipped. The
+// nesting bound counts arrays reached through references too, so whatever is read can be
+// written and read again.
 std::optional<Amf3Value> decode(const std::vector<std::uint8_t>& bytes);
 // An integer as the game writes it (AMF3 integer or double by its size).
 Amf3Value integer(std::int64_t i);

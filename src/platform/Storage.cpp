@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +16,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = EncryptedLocalStore::Bytes;
 
 constexpr std::uint8_t MAGIC[4] = {'V', 'L', 'K', 'S'};
 constexpr std::uint8_t VERSION = 1;
@@ -23,35 +25,63 @@ constexpr std::size_t HEADER_SIZE = sizeof(MAGIC) + 1 + crypto_secretbox_NONCEBY
 constexpr std::size_t MAX_FILE_SIZE = std::size_t(64) << 20;
 constexpr int MAX_DAMAGED_COPIES = 1000;
 
+// The temporaries of a write and of the directory probe; a kill can leave one behind.
+constexpr const char* TEMPORARY_SUFFIX = ".tmp-XXXXXX";
+constexpr const char* PROBE_NAME = "progress.probe";
+// A write takes milliseconds; a temporary this old was left by a game that died.
+constexpr auto STALE_TEMPORARY_AGE = std::chrono::minutes(10);
+constexpr const char* NOT_KEPT = "; progress is neither loaded nor saved";
+
 enum class ReadResult { OK, MISSING, UNREADABLE };
 
-ReadResult readFile(const fs::path& path, std::size_t maxSize, Bytes& out) {
-    out.clear();
+// Opens a regular file for reading; a directory, a device or a pipe of that name is
+// unreadable. Returns the descriptor, or -1 with the result.
+int openRegular(const fs::path& path, struct stat& st, ReadResult& result) {
+    result = ReadResult::OK;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::MISSING : ReadResult::UNREADABLE;
-    struct stat st {};
+    if (fd < 0) {
+        result = errno == ENOENT ? ReadResult::MISSING : ReadResult::UNREADABLE;
+        return -1;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = S_ISREG(st.st_mode) ? errno : EINVAL;
         ::close(fd);
         errno = err;
-        return ReadResult::UNREADABLE;
+        result = ReadResult::UNREADABLE;
+        return -1;
     }
-    // One byte over the limit is enough to tell that the file is too big.
+    return fd;
+}
+
+// Reads to the end, or one byte past `maxSize`, which is enough to tell that the file is
+// too big; closes the descriptor.
+ReadResult readOpen(int fd, std::size_t maxSize, Bytes& out) {
+    out.clear();
     std::uint8_t chunk[65536];
+    ReadResult result = ReadResult::OK;
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            ::close(fd);
-            return ReadResult::UNREADABLE;
+            result = ReadResult::UNREADABLE;
+            break;
         }
         if (n == 0) break;
         out.insert(out.end(), chunk, chunk + n);
         if (out.size() > maxSize) break;
     }
+    const int err = errno;
     ::close(fd);
     sodium_memzero(chunk, sizeof chunk);
-    return ReadResult::OK;
+    errno = err;
+    return result;
+}
+
+ReadResult readFile(const fs::path& path, std::size_t maxSize, Bytes& out) {
+    struct stat st {};
+    ReadResult result = ReadResult::OK;
+    const int fd = openRegular(path, st, result);
+    return fd < 0 ? result : readOpen(fd, maxSize, out);
 }
 
 bool writeAll(int fd, const Bytes& bytes) {
@@ -72,13 +102,20 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+// A new file beside `path` under a name no other write uses, even one of another game
+// saving at the same moment. Returns the descriptor, or -1.
+int makeTemporary(const fs::path& path, std::string& name) {
+    name = path.string() + TEMPORARY_SUFFIX;
+    return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
 enum class WriteResult { WRITTEN, EXISTS, FAILED };
 
 // Writes beside the target and moves it into place, so a crash leaves the old file or
 // the new one, never half of one. With `keepExisting`, an existing target wins.
 WriteResult writeFileAtomically(const fs::path& path, const Bytes& bytes, mode_t mode, bool keepExisting) {
-    const fs::path tmp = path.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+    std::string tmp;
+    const int fd = makeTemporary(path, tmp);
     if (fd < 0) return WriteResult::FAILED;
     const bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
@@ -98,7 +135,10 @@ WriteResult writeFileAtomically(const fs::path& path, const Bytes& bytes, mode_t
 bool keepAside(const fs::path& path, const char* why) {
     for (int n = 1; n <= MAX_DAMAGED_COPIES; ++n) {
         const fs::path target = path.string() + ".damaged-" + std::to_string(n);
-        bool moved = ::link(path.c_str(), target.c_str()) == 0 && ::unlink(path.c_str()) == 0;
+        bool moved = ::link(path.c_str(), target.c_str()) == 0;
+        // Another game starting at the same moment has moved it already.
+        if (!moved && errno == ENOENT) return true;
+        if (moved && ::unlink(path.c_str()) != 0 && errno != ENOENT) moved = false;
         // Where the file system has no hard links, a rename to a name still free will do.
         std::error_code ec;
         if (!moved && errno != EEXIST && !fs::exists(target, ec))
@@ -117,12 +157,32 @@ bool keepAside(const fs::path& path, const char* why) {
 }
 
 bool directoryWritable(const fs::path& dir) {
-    std::string probe = (dir / ".probe-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
+    std::string probe;
+    const int fd = makeTemporary(dir / PROBE_NAME, probe);
     if (fd < 0) return false;
     ::close(fd);
     ::unlink(probe.c_str());
     return true;
+}
+
+// Removes the temporaries that games killed mid-write left behind. Only old regular files
+// go: a fresh one may be another game's write in progress, and anything else of such a
+// name is not ours to remove.
+void removeStaleTemporaries(const fs::path& dir) {
+    const std::string prefixes[] = {std::string(EncryptedLocalStore::FILE_NAME) + ".tmp",
+                                    std::string(EncryptedLocalStore::KEY_FILE_NAME) + ".tmp",
+                                    std::string(PROBE_NAME) + ".tmp"};
+    const auto now = std::chrono::system_clock::now();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto ours = [&name](const std::string& prefix) { return name.starts_with(prefix); };
+        if (std::none_of(std::begin(prefixes), std::end(prefixes), ours)) continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - std::chrono::system_clock::from_time_t(st.st_mtime) < STALE_TEMPORARY_AGE) continue;
+        ::unlink(entry.path().c_str());
+    }
 }
 
 void putU32(Bytes& out, std::size_t v) {
@@ -182,38 +242,66 @@ bool parse(const Bytes& plain, std::map<std::string, Bytes>& items) {
 
 }  // namespace
 
-EncryptedLocalStore::EncryptedLocalStore(std::filesystem::path dir)
-    : dir_(std::move(dir)), file_(dir_ / FILE_NAME), keyFile_(dir_ / KEY_FILE_NAME) {
+EncryptedLocalStore::EncryptedLocalStore(std::filesystem::path dir, Access access)
+    : dir_(std::move(dir)), file_(dir_ / FILE_NAME), keyFile_(dir_ / KEY_FILE_NAME), access_(access) {
     supported_ = open();
-    if (!supported_) items_.clear();
+    if (!supported_ || !fault_.empty()) items_.clear();
 }
 
 EncryptedLocalStore::~EncryptedLocalStore() {
     if (!key_.empty()) sodium_memzero(key_.data(), key_.size());
 }
 
+void EncryptedLocalStore::complain(const std::string& text) {
+    if (access_ == Access::READ_ONLY) {
+        if (fault_.empty()) fault_ = text;
+        return;
+    }
+    std::fprintf(stderr, "vlork: %s\n", text.c_str());
+}
+
 bool EncryptedLocalStore::open() {
     if (sodium_init() < 0) {
-        std::fprintf(stderr, "vlork: no encryption available; progress is neither loaded nor saved\n");
+        complain(std::string("no encryption available") + NOT_KEPT);
         return false;
     }
     std::error_code ec;
+    if (access_ == Access::READ_ONLY) {
+        if (!fs::exists(dir_, ec)) {
+            complain(dir_.string() + " does not exist");
+            return false;
+        }
+        // The game could not save here; what lies here is not its progress.
+        if (!fs::is_directory(dir_, ec) || ::access(dir_.c_str(), W_OK | X_OK) != 0) return false;
+        if (loadKey(false)) load();
+        return true;
+    }
     fs::create_directories(dir_, ec);
     if (ec || !fs::is_directory(dir_, ec) || !directoryWritable(dir_)) {
-        std::fprintf(stderr, "vlork: cannot use %s for saved progress; progress is neither loaded nor saved\n",
-                     dir_.c_str());
+        complain("cannot use " + dir_.string() + " for saved progress" + NOT_KEPT);
         return false;
     }
+    removeStaleTemporaries(dir_);
     return loadKey(true) && load();
 }
 
 bool EncryptedLocalStore::loadKey(bool create) {
+    struct stat st {};
+    ReadResult read = ReadResult::OK;
     Bytes bytes;
-    const ReadResult read = readFile(keyFile_, crypto_secretbox_KEYBYTES, bytes);
+    if (const int fd = openRegular(keyFile_, st, read); fd >= 0) {
+        // The key is the install's secret: nobody else may read it.
+        if ((st.st_mode & 077) && access_ == Access::READ_WRITE) {
+            if (::fchmod(fd, 0600) == 0)
+                complain(keyFile_.string() + " was readable by others; it is now readable by its owner only");
+            else
+                complain("cannot make " + keyFile_.string() + " private (" + std::strerror(errno) + ")");
+        }
+        read = readOpen(fd, crypto_secretbox_KEYBYTES, bytes);
+    }
     if (read == ReadResult::UNREADABLE) {
         // Kept as it is: it may only need its permissions back.
-        std::fprintf(stderr, "vlork: cannot read %s (%s); progress is neither loaded nor saved\n", keyFile_.c_str(),
-                     std::strerror(errno));
+        complain("cannot read " + keyFile_.string() + " (" + std::strerror(errno) + ")" + NOT_KEPT);
         return false;
     }
     if (read == ReadResult::OK && bytes.size() == crypto_secretbox_KEYBYTES) {
@@ -221,12 +309,20 @@ bool EncryptedLocalStore::loadKey(bool create) {
         return true;
     }
     sodium_memzero(bytes.data(), bytes.size());
+    if (access_ == Access::READ_ONLY) {
+        std::error_code ec;
+        if (read == ReadResult::OK)
+            complain(keyFile_.string() + " is damaged");
+        else if (fs::exists(file_, ec))
+            complain(file_.string() + " cannot be read without its key (" + keyFile_.string() + " is missing)");
+        return false;
+    }
     if (read == ReadResult::OK && !keepAside(keyFile_, "is damaged")) return false;
-    // Without its key the store cannot be read; it goes aside with the key, not over it.
-    std::error_code ec;
-    if (fs::exists(file_, ec) && !keepAside(file_, "cannot be read without its key")) return false;
-    if (!create) return false;
-
+    if (!create) {
+        complain(keyFile_.string() + " went missing while it was read" + NOT_KEPT);
+        return false;
+    }
+    // A store sealed under a lost key fails to open in load() and goes aside there.
     Bytes key(crypto_secretbox_KEYBYTES);
     randombytes_buf(key.data(), key.size());
     const WriteResult written = writeFileAtomically(keyFile_, key, 0600, true);
@@ -235,9 +331,8 @@ bool EncryptedLocalStore::loadKey(bool create) {
         return true;
     }
     sodium_memzero(key.data(), key.size());
-    if (written == WriteResult::EXISTS) return loadKey(false);  // another run made one just now
-    std::fprintf(stderr, "vlork: cannot write %s (%s); progress is neither loaded nor saved\n", keyFile_.c_str(),
-                 std::strerror(errno));
+    if (written == WriteResult::EXISTS) return loadKey(false);  // another game made one just now
+    complain("cannot write " + keyFile_.string() + " (" + std::strerror(errno) + ")" + NOT_KEPT);
     return false;
 }
 
@@ -246,8 +341,7 @@ bool EncryptedLocalStore::load() {
     const ReadResult read = readFile(file_, MAX_FILE_SIZE, box);
     if (read == ReadResult::MISSING) return true;
     if (read == ReadResult::UNREADABLE) {
-        std::fprintf(stderr, "vlork: cannot read %s (%s); progress is neither loaded nor saved\n", file_.c_str(),
-                     std::strerror(errno));
+        complain("cannot read " + file_.string() + " (" + std::strerror(errno) + ")" + NOT_KEPT);
         return false;
     }
     const char* fault = nullptr;
@@ -270,28 +364,34 @@ bool EncryptedLocalStore::load() {
     }
     if (!fault) return true;
     items_.clear();
+    if (access_ == Access::READ_ONLY) {
+        complain(file_.string() + " " + fault);
+        return false;
+    }
     return keepAside(file_, fault);
 }
 
-std::optional<std::vector<std::uint8_t>> EncryptedLocalStore::getItem(const std::string& key) const {
+std::optional<EncryptedLocalStore::Bytes> EncryptedLocalStore::getItem(const std::string& key) const {
     auto it = items_.find(key);
     if (it == items_.end()) return std::nullopt;
     return it->second;
 }
 
-void EncryptedLocalStore::setItem(const std::string& key, const std::vector<std::uint8_t>& bytes) {
-    if (!supported_) return;
-    items_[key] = bytes;
-    flush();
+void EncryptedLocalStore::setItem(const std::string& key, const Bytes& bytes) { setItems({{key, bytes}}); }
+
+bool EncryptedLocalStore::setItems(const std::map<std::string, Bytes>& items) {
+    if (!writable()) return false;
+    for (const auto& [key, bytes] : items) items_[key] = bytes;
+    return flush();
 }
 
 void EncryptedLocalStore::removeItem(const std::string& key) {
-    if (!supported_) return;
+    if (!writable()) return;
     if (items_.erase(key)) flush();
 }
 
 bool EncryptedLocalStore::flush() {
-    if (!supported_) return false;
+    if (!writable()) return false;
     const Bytes plain = serialize(items_);
     Bytes box(HEADER_SIZE + crypto_secretbox_MACBYTES + plain.size());
     std::memcpy(box.data(), MAGIC, sizeof MAGIC);

@@ -17,15 +17,26 @@ class EncryptedLocalStore {
 public:
     static constexpr const char* FILE_NAME = "progress.dat";
     static constexpr const char* KEY_FILE_NAME = "progress.key";
+    using Bytes = std::vector<std::uint8_t>;
 
-    // Creates the directory if it is missing.
-    explicit EncryptedLocalStore(std::filesystem::path dir);
+    // A game reads and writes; a look from outside (a developer tool) only reads: it makes
+    // no directory and no key, moves nothing aside and says nothing on stderr, but keeps
+    // the reason the store could not be read in fault().
+    enum class Access { READ_WRITE, READ_ONLY };
+
+    // Creates the directory if it is missing (READ_WRITE).
+    explicit EncryptedLocalStore(std::filesystem::path dir, Access access = Access::READ_WRITE);
     ~EncryptedLocalStore();
 
     // False when the directory cannot be used; the game then neither loads nor saves.
     bool isSupported() const { return supported_; }
-    std::optional<std::vector<std::uint8_t>> getItem(const std::string& key) const;
-    void setItem(const std::string& key, const std::vector<std::uint8_t>& bytes);
+    // READ_ONLY: why the file could not be read, or empty.
+    const std::string& fault() const { return fault_; }
+    std::optional<Bytes> getItem(const std::string& key) const;
+    void setItem(const std::string& key, const Bytes& bytes);
+    // Sets every item given, then writes the file once, so that what is saved together is
+    // read back together or not at all. False when the file could not be written.
+    bool setItems(const std::map<std::string, Bytes>& items);
     void removeItem(const std::string& key);
     // Writes the store to disk at once (setItem and removeItem also do). The write is
     // atomic: a crash leaves either the old file or the new one.
@@ -37,12 +48,17 @@ private:
     bool open();
     bool load();
     bool loadKey(bool create);
+    // READ_WRITE: says it on stderr; READ_ONLY: keeps it as the fault.
+    void complain(const std::string& text);
+    bool writable() const { return supported_ && access_ == Access::READ_WRITE; }
 
     std::filesystem::path dir_;
     std::filesystem::path file_;
     std::filesystem::path keyFile_;
-    std::map<std::string, std::vector<std::uint8_t>> items_;
-    std::vector<std::uint8_t> key_;
+    Access access_;
+    std::map<std::string, Bytes> items_;
+    Bytes key_;
+    std::string fault_;
     bool supported_ = false;
     bool reportedWriteFailure_ = false;
 };

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +47,15 @@ protected:
     }
 
     // Runs vlork in the scratch directory; arguments are not quoted, so keep them plain.
-    Outcome vlork(const std::string& args) {
-        std::string cmd = "cd '" + dir_.string() + "' && '" + bin_ + "' " + args + " >out.txt 2>err.txt";
+    Outcome vlork(const std::string& args) { return run(bin_, args); }
+    // The progress tool, where it is built.
+    std::string progressTool() const {
+        const char* bin = std::getenv("VLORK_PROGRESS_BIN");
+        const std::string built = VLORK_BINARY_DIR "/tools/progress/vlork-progress";
+        return bin ? bin : fs::exists(built) ? built : "";
+    }
+    Outcome run(const std::string& bin, const std::string& args) {
+        std::string cmd = "cd '" + dir_.string() + "' && '" + bin + "' " + args + " >out.txt 2>err.txt";
         int status = std::system(cmd.c_str());
         Outcome r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -273,4 +281,103 @@ TEST_F(VlorkRun, TheMenusLeadIntoLevelOneAndItsHudLeadsBack) {
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "logo"}, {120, "main"}, {126, "map"}, {130, "loading"}, {150, "level"}, {190, "map"}};
     EXPECT_EQ(changes, expected);
+}
+
+// Progress saved when the win screen is closed is there at the next start, and the progress
+// tool shows it.
+TEST_F(VlorkRun, AWonLevelIsCompletedAtTheNextStartAndTheProgressToolShowsTheSave) {
+    const std::string tool = progressTool();
+    if (tool.empty()) GTEST_SKIP() << "the developer tools are not built";
+    // Walk right from the start, jump the step, and close the win screen at the win stone.
+    write("in.txt",
+          "126 click mainScreen/startBtn\n"
+          "130 click levelMapScreen/levelsCont/level1\n"
+          "160 key-down 39\n"
+          "270 key-down 38\n"
+          "274 key-up 38\n"
+          "380 key-up 39\n"
+          "400 click winScreen/closeBtn\n");
+    Outcome r = headless("--frames 420 --input in.txt --report won.json --trace won.jsonl");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json won = json("won.json");
+    EXPECT_EQ(won["errors"], nlohmann::json::array());
+    EXPECT_EQ(won["screen"], "map");
+    std::ifstream trace(file("won.jsonl"));
+    bool sawWin = false;
+    for (std::string line; std::getline(trace, line);)
+        sawWin = sawWin || nlohmann::json::parse(line)["screen"] == "win";
+    EXPECT_TRUE(sawWin) << "the hero reached the win stone";
+    std::vector<int> states(25, 2);
+    states[0] = 3, states[1] = states[2] = 1;
+    EXPECT_EQ(won["levelStates"], nlohmann::json(states));
+
+    r = headless("--frames 5 --report again.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json again = json("again.json");
+    EXPECT_EQ(again["levelStates"], nlohmann::json(states));
+    EXPECT_EQ(again["totals"], won["totals"]);
+
+    r = run(tool, "data --raw raw");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const nlohmann::json saved = nlohmann::json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : saved.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"levelStates", "levelStatsVals", "score", "supported", "swagArr",
+                                              "totalGems"}));
+    EXPECT_EQ(lineCount(r.out), 1);
+    EXPECT_EQ(r.out.find("{\"supported\":true,\"swagArr\":"), 0u) << "in the order of a save";
+    EXPECT_EQ(saved["swagArr"], nlohmann::json({0, 0, 0, 0}));
+    EXPECT_EQ(saved["totalGems"], again["totals"]["gems"]);
+    EXPECT_EQ(saved["score"], again["totals"]["score"]);
+    EXPECT_EQ(saved["levelStates"], nlohmann::json(states));
+    ASSERT_EQ(saved["levelStatsVals"].size(), 240u);
+    // The win screen records no run yet, so level 1 is stored as never won, like the rest.
+    for (int level = 1; level <= 30; ++level) {
+        const auto& v = saved["levelStatsVals"];
+        const int at = (level - 1) * 8;
+        EXPECT_EQ(v[at], level);
+        EXPECT_EQ(v[at + 1], -1) << level;
+    }
+    // The raw entries are the AMF3 bytes: an array of four integer zeros.
+    EXPECT_EQ(readFile(file("raw/swagArr")), std::string("\x09\x09\x01\x04\x00\x04\x00\x04\x00\x04\x00", 11));
+    EXPECT_EQ(readFile(file("raw/totalGems")), std::string("\x04\x07", 2));
+    for (const char* key : {"score", "levelStatsVals", "levelStates"}) EXPECT_TRUE(fs::exists(file("raw") / key));
+}
+
+TEST_F(VlorkRun, TheProgressToolSaysWhatIsWrongAndChangesNothing) {
+    const std::string tool = progressTool();
+    if (tool.empty()) GTEST_SKIP() << "the developer tools are not built";
+    fs::create_directories(file("fresh"));
+    Outcome r = run(tool, "fresh");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"supported\":true}\n");
+    EXPECT_TRUE(fs::is_empty(file("fresh"))) << "no key is made";
+
+    fs::create_directories(file("damaged"));
+    write("damaged/progress.dat", "VLKS\x01 too short");
+    write("damaged/progress.key", std::string(32, 'k'));
+    const struct {
+        const char* args;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"damaged", 1, "vlork-progress: damaged/progress.dat is not saved progress\n"},
+        {"nowhere", 1, "vlork-progress: nowhere does not exist\n"},
+        {"", 2, "vlork-progress: no data directory given\nusage: vlork-progress DIR [--raw OUTDIR]\n"},
+        {"fresh --raw", 2, "vlork-progress: --raw needs a directory\nusage: vlork-progress DIR [--raw OUTDIR]\n"},
+        {"fresh --bogus", 2, "vlork-progress: unknown option '--bogus'\nusage: vlork-progress DIR [--raw OUTDIR]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        r = run(tool, c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.said);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(readFile(file("damaged/progress.dat")), "VLKS\x01 too short");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(file("damaged"))) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"progress.dat", "progress.key"}));
 }

@@ -80,13 +80,22 @@ TEST(Amf3, WritesTheKnownBytes) {
         Bytes bytes;
     } table[] = {
         {Amf3::integer(1), {0x04, 0x01}},
+        {Amf3::integer(127), {0x04, 0x7F}},
+        {Amf3::integer(128), {0x04, 0x81, 0x00}},
         {Amf3::integer(300), {0x04, 0x82, 0x2C}},
+        {Amf3::integer(16383), {0x04, 0xFF, 0x7F}},
+        {Amf3::integer(16384), {0x04, 0x81, 0x80, 0x00}},
+        {Amf3::integer(2097151), {0x04, 0xFF, 0xFF, 0x7F}},
+        {Amf3::integer(2097152), {0x04, 0x80, 0xC0, 0x80, 0x00}},
+        {Amf3::integer(-2), {0x04, 0xFF, 0xFF, 0xFF, 0xFE}},
         {Amf3::integer(-1), {0x04, 0xFF, 0xFF, 0xFF, 0xFF}},
         {Amf3::integer((1 << 28) - 1), {0x04, 0xBF, 0xFF, 0xFF, 0xFF}},
         {Amf3::integer(-(1 << 28)), {0x04, 0xC0, 0x80, 0x80, 0x00}},
         {Amf3::integer(1 << 28), {0x05, 0x41, 0xB0, 0, 0, 0, 0, 0, 0}},
         // an int32 too wide for AMF3 goes out as a double as well
         {Amf3Value(std::int32_t(1) << 28), {0x05, 0x41, 0xB0, 0, 0, 0, 0, 0, 0}},
+        {Amf3::integer(300000000), {0x05, 0x41, 0xB1, 0xE1, 0xA3, 0, 0, 0, 0}},
+        {Amf3::integer(-300000000), {0x05, 0xC1, 0xB1, 0xE1, 0xA3, 0, 0, 0, 0}},
         {1.5, {0x05, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
         {Amf3Value(), {0x00}},
         {Amf3Value(Amf3Value::Null{}), {0x01}},
@@ -99,6 +108,67 @@ TEST(Amf3, WritesTheKnownBytes) {
         {Array{"ab", "ab"}, {0x09, 0x05, 0x01, 0x06, 0x05, 'a', 'b', 0x06, 0x00}},
     };
     for (const auto& row : table) EXPECT_EQ(Amf3::encode(row.value), row.bytes);
+}
+
+// The saved progress's entries as the format lays them out: a dense array is its marker,
+// its length as a U29 with the low bit set, an empty associative part, then its values.
+TEST(Amf3, TheProgressEntriesHaveTheFormatsBytes) {
+    EXPECT_EQ(Amf3::encode(Array{1, 0, 0, 1}),
+              (Bytes{0x09, 0x09, 0x01, 0x04, 0x01, 0x04, 0x00, 0x04, 0x00, 0x04, 0x01}));
+    EXPECT_EQ(Amf3::encode(Amf3::integer(7)), (Bytes{0x04, 0x07}));
+    EXPECT_EQ(Amf3::encode(Amf3::integer(650)), (Bytes{0x04, 0x85, 0x0A}));
+
+    // 240 values: the length 240 is the U29 481, two bytes.
+    Array stats;
+    for (int level = 1; level <= 30; ++level)
+        for (int v : {level, -1, 0, 0, 0, 0, 0, 0}) stats.push_back(Amf3::integer(v));
+    Bytes statsBytes = {0x09, 0x83, 0x61, 0x01};
+    for (int level = 1; level <= 30; ++level)
+        statsBytes.insert(statsBytes.end(), {0x04, std::uint8_t(level), 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0x04,
+                                             0x00, 0x04, 0x00, 0x04, 0x00, 0x04, 0x00, 0x04, 0x00});
+    EXPECT_EQ(Amf3::encode(stats), statsBytes);
+
+    Array states(25, Amf3::integer(2));
+    states[0] = Amf3::integer(3);
+    Bytes statesBytes = {0x09, 0x33, 0x01, 0x04, 0x03};
+    for (int i = 1; i < 25; ++i) statesBytes.insert(statesBytes.end(), {0x04, 0x02});
+    EXPECT_EQ(Amf3::encode(states), statesBytes);
+}
+
+// [[], [<1>], [<2>], ...]: each element an array holding a reference to the one before, so
+// that element k stands for k + 1 arrays nested, in a few bytes each.
+Bytes referenceChain(int n) {
+    Bytes out = {0x09};
+    const auto u29 = [&out](std::uint32_t v) {
+        if (v >= 0x80) out.push_back(std::uint8_t(v >> 7 | 0x80));
+        out.push_back(std::uint8_t(v & 0x7F));
+    };
+    u29(std::uint32_t(n) << 1 | 1);
+    out.push_back(0x01);
+    out.insert(out.end(), {0x09, 0x01, 0x01});
+    for (int k = 1; k < n; ++k) {
+        out.insert(out.end(), {0x09, 0x03, 0x01, 0x09});
+        u29(std::uint32_t(k) << 1);  // the top array is reference 0, element k - 1 is k
+    }
+    return out;
+}
+
+TEST(Amf3, NestingReachedThroughReferencesCountsTowardTheDepthLimit) {
+    // The top array and 31 elements: the last stands 32 arrays deep, the limit.
+    const auto deepest = Amf3::decode(referenceChain(31));
+    ASSERT_TRUE(deepest);
+    const auto* last = &deepest->array()->back();
+    int depth = 1;
+    while (last->array() && !last->array()->empty()) {
+        last = &last->array()->front();
+        ++depth;
+    }
+    EXPECT_EQ(depth + 1, 32);
+    const auto again = Amf3::decode(Amf3::encode(*deepest));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *deepest);
+
+    for (int n : {32, 300}) EXPECT_EQ(Amf3::decode(referenceChain(n)), std::nullopt) << n;
 }
 
 TEST(Amf3, IntegersBeyondTwentyNineBitsBecomeDoubles) {

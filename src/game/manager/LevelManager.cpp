@@ -1,8 +1,6 @@
 #include "game/manager/LevelManager.h"
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "game/VlorkMain.h"
 #include "game/manager/SoundManager.h"
@@ -25,14 +23,6 @@ constexpr std::int32_t CIRCLE = ItemInfo::SHAPE_TYPE_CIRCLE;
 constexpr bool GEM = true;
 
 platform::DisplayObjectPtr background(const char* clipName) { return RasterisedArt::shared(clipName); }
-
-std::optional<std::int32_t> wholeNumber(const platform::Amf3Value& v) {
-    const std::optional<double> n = v.number();
-    if (!n || !std::isfinite(*n) || std::trunc(*n) != *n) return std::nullopt;
-    if (*n < double(std::numeric_limits<std::int32_t>::min()) || *n > double(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return std::int32_t(*n);
-}
 
 }  // namespace
 
@@ -85,7 +75,7 @@ int LevelManager::loadLevelStatsValues(const platform::Amf3Value::Array& values)
         std::array<std::int32_t, STATS_VALUES_PER_LEVEL> v{};
         bool whole = true;
         for (std::size_t i = 0; i < v.size() && whole; ++i) {
-            const auto n = wholeNumber(values[g * STATS_VALUES_PER_LEVEL + i]);
+            const auto n = values[g * STATS_VALUES_PER_LEVEL + i].wholeNumber();
             whole = n.has_value();
             if (whole) v[i] = *n;
         }

@@ -31,7 +31,7 @@ bool saveTopCloseUp(GameHarness& h, const std::string& path) {
 }  // namespace
 
 // The bar over real levels with the real art, written to the build folder for a look by eye:
-// level 2's one board, level 14's 21 squares before and after three presses of the right
+// level 2's one board, level 10's five blocks of several kinds, level 14's 21 squares before and after three presses of the right
 // arrow, and the build buttons up, under the pointer and pressed.
 TEST(ItemsBarPicture, TheBarOverLevelsAndTheBuildButtonsInTheirStates) {
     GameHarness::Options options;
@@ -70,12 +70,17 @@ TEST(ItemsBarPicture, TheBarOverLevelsAndTheBuildButtonsInTheirStates) {
     h.touchEnd(500, 500);
     h.frame();
 
-    ui.clearScreens();
-    h.game().clearLevel();
-    ui.doLevel(14);
-    h.frames(30);
-    ui.enableItemsBar();
-    h.frames(30);
+    auto nextLevel = [&](int n) {
+        ui.clearScreens();
+        h.game().clearLevel();
+        ui.doLevel(n);
+        h.frames(30);
+        ui.enableItemsBar();
+        h.frames(30);
+    };
+    nextLevel(10);
+    shoot("level10");
+    nextLevel(14);
     shoot("level14");
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(h.click("itemsBar/scrollRightBtn"));

@@ -120,10 +120,19 @@ DisplayObjectPtr blockPicture(const Kind& k) {
         drawStandInBlock(shape->graphics(), k, fit.scale);
         picture = shape;
     }
+    const Point at{PICTURE_CENTRE.x + fit.dx, PICTURE_CENTRE.y + fit.dy};
     picture->setScale(fit.scale);
     picture->setRotation(fit.rotation);
-    picture->setPosition(PICTURE_CENTRE.x + fit.dx, PICTURE_CENTRE.y + fit.dy);
-    return picture;
+    picture->setPosition(at.x, at.y);
+    if (k.shape != Shape::Board) return picture;
+    // A board this small is a thin line: a dark bed under it keeps a pale one readable.
+    auto framed = std::make_shared<platform::Sprite>();
+    addShape(*framed, "bed", [&](Graphics& g) {
+        const double half = 140 * fit.scale;
+        mark(g, {polar(at, half, fit.rotation + 180), polar(at, half, fit.rotation)}, 8, pal::Night, 0.5);
+    });
+    framed->addChild(picture);
+    return framed;
 }
 
 void drawSlot(Graphics& g) {

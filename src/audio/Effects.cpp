@@ -97,7 +97,7 @@ float settling(double t, double tau) { return static_cast<float>(std::exp(-t / t
 platform::PcmBuffer woodHit(int variant) {
     Rng rng(seedOf(1, variant));
     const double f0 = pick<double, 3>({170, 200, 148}, variant);
-    return finishEffect(woodKnock(f0, 1.0, 1800, {85, 0.6, 0.12}, rng, 0.45), IMPACT);
+    return finishEffect(woodKnock(f0, 1.0, 1800, {85, 0.6, 0.12}, rng, 0.45), BLOW);
 }
 
 platform::PcmBuffer woodHitShort(int variant) {
@@ -155,7 +155,7 @@ platform::PcmBuffer stoneHitAndGrind(int variant) {
         scale(g, static_cast<float>(r.range(0.1, 0.3)) * settling(t, 0.4));
         return g;
     });
-    return finishEffect(std::move(s), IMPACT);
+    return finishEffect(std::move(s), BLOW);
 }
 
 platform::PcmBuffer stoneCrush(int variant) {
@@ -189,7 +189,7 @@ platform::PcmBuffer iceHit(int variant) {
     const double f0 = pick<double, 4>({1320, 1560, 1180, 1450}, variant);
     // The fourth also answers every knock of an ice block on something, so it is kept short.
     const double decay = variant == 4 ? 0.6 : 1.0;
-    return finishEffect(iceKnock(f0, decay, rng, 0.55), IMPACT);
+    return finishEffect(iceKnock(f0, decay, rng, 0.55), BLOW);
 }
 
 platform::PcmBuffer iceCrush(int variant) {

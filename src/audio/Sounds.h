@@ -9,6 +9,9 @@ namespace audio::sounds {
 // Where each family sits. Effects leave room above them: callers ask for more than full
 // volume on strong blows, and several play at once.
 inline constexpr Level IMPACT{-12, -3};
+// A block hit by a critter is asked for up to 1.68 (a blow of a critter of scale 1.4), so it
+// keeps 4.6 dB clear of full scale.
+inline constexpr Level BLOW{-13.6, -4.6};
 inline constexpr Level CALL{-13, -3};
 // Heard over and over (the steps) or at the edge of things (a critter's poof).
 inline constexpr Level SOFT{-17, -4};

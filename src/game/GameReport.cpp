@@ -4,7 +4,9 @@
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
 #include "game/manager/LevelManager.h"
+#include "game/manager/SoundManager.h"
 #include "game/manager/UiManager.h"
+#include "platform/Runtime.h"
 
 namespace vlork {
 
@@ -61,8 +63,27 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
             {"levelStates", main.uiManager->levelStates()}};
 }
 
+nlohmann::json GameReport::sounds() {
+    platform::Runtime& runtime = platform::Runtime::current();
+    const auto& log = runtime.sound().log();
+    // The log is in the order of play, so this frame's plays are at its end.
+    auto first = log.end();
+    while (first != log.begin() && std::prev(first)->frame == runtime.frameCount()) --first;
+    nlohmann::json plays = nlohmann::json::array();
+    for (auto it = first; it != log.end(); ++it) plays.push_back({{"name", it->name}, {"volume", it->volume}});
+    return plays;
+}
+
+nlohmann::json GameReport::music(const VlorkMain& main) {
+    nlohmann::json tracks = nlohmann::json::object();
+    for (SoundManager::Music m : SoundManager::ALL_MUSIC)
+        if (const auto& channel = main.soundManager->trackChannel(m))
+            tracks[SoundManager::trackAsset(m)] = channel->volume();
+    return tracks;
+}
+
 nlohmann::json GameReport::trace(const VlorkMain& main) {
-    return {{"screen", screen(main)}, {"hero", hero(main)}};
+    return {{"screen", screen(main)}, {"hero", hero(main)}, {"sounds", sounds()}, {"music", music(main)}};
 }
 
 }  // namespace vlork

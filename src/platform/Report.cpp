@@ -95,8 +95,7 @@ nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::s
 nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::json& game) {
     nlohmann::ordered_json line;
     line["frame"] = frame;
-    line["screen"] = gameValue(game, "screen");
-    line["hero"] = gameValue(game, "hero");
+    for (const char* key : {"screen", "hero", "sounds", "music"}) line[key] = gameValue(game, key);
     return line;
 }
 

@@ -41,7 +41,8 @@ std::vector<ControlInfo> visibleControls(const Stage& stage);
 nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::string>& errors,
                                   const Stage& stage, const nlohmann::json& game);
 
-// One trace line: frame, screen, hero.
+// One trace line: frame, screen, hero, sounds, music; the last four from the application's
+// part, null where it leaves one out.
 nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::json& game);
 
 }  // namespace platform

@@ -145,6 +145,7 @@ void SoundMixer::audioCallback(void* self, std::uint8_t* stream, int len) {
 void SoundMixer::switchClockBase(bool toDevice) {
     const std::int64_t now = clockNow();
     for (const SoundChannelPtr& c : channels_) {
+        if (toDevice && c->loop_) countSilentPasses(*c, now);
         const double pos = livePosition(*c, now);
         if (toDevice) {
             c->frame_ = framesAt(pos);
@@ -185,16 +186,19 @@ std::shared_ptr<const PcmBuffer> SoundMixer::pcm(const std::string& name) {
     return buffer;
 }
 
-SoundChannelPtr SoundMixer::play(const std::string& name, double startMs, double volume) {
+SoundChannelPtr SoundMixer::play(const std::string& name, double startMs, double volume, bool loop) {
     std::shared_ptr<const PcmBuffer> buffer = pcm(name);
     if (!buffer) return nullptr;
     const std::int64_t now = clockNow();
-    const double start = std::isfinite(startMs) && startMs > 0 ? startMs : 0;
     auto c = std::make_shared<SoundChannel>();
     c->mixer_ = this;
     c->name_ = name;
     c->pcm_ = std::move(buffer);
     c->volume_ = volume;
+    c->loop_ = loop && c->pcm_->frames() > 0;
+    double start = std::isfinite(startMs) && startMs > 0 ? startMs : 0;
+    // A loop started past its end ends one pass there, whichever device counts it.
+    if (c->loop_) start = std::min(start, c->pcm_->durationMs());
     c->startOffsetMs_ = start;
     c->startedAtMs_ = now;
     c->frame_ = framesAt(start);
@@ -203,7 +207,8 @@ SoundChannelPtr SoundMixer::play(const std::string& name, double startMs, double
         channels_.push_back(c);
     }
     if (log_.size() >= LOG_LIMIT) log_.erase(log_.begin(), log_.begin() + LOG_LIMIT / 2);
-    log_.push_back({name, startMs, volume, now});
+    Runtime* rt = Runtime::currentOrNull();
+    log_.push_back({name, startMs, volume, now, rt && &rt->sound() == this ? rt->frameCount() : 0});
     return c;
 }
 
@@ -220,9 +225,22 @@ std::int64_t SoundMixer::clockNow() const {
 }
 
 double SoundMixer::livePosition(const SoundChannel& c, std::int64_t now) const {
-    const double pos =
-        device_ ? double(c.frame_) / FRAMES_PER_MS : c.startOffsetMs_ + double(now - c.startedAtMs_);
-    return std::clamp(pos, 0.0, c.pcm_->durationMs());
+    const double length = c.pcm_->durationMs();
+    double pos = device_ ? double(c.frame_) / FRAMES_PER_MS : c.startOffsetMs_ + double(now - c.startedAtMs_);
+    if (c.loop_ && !device_) pos = std::fmod(pos, length);  // the device wraps its frames itself
+    return std::clamp(pos, 0.0, length);
+}
+
+// The silent device counts a looping channel's passes from the clock, and starts the
+// count again from the present pass.
+void SoundMixer::countSilentPasses(SoundChannel& c, std::int64_t now) {
+    const double length = c.pcm_->durationMs();
+    const double played = c.startOffsetMs_ + double(now - c.startedAtMs_);
+    if (played < length) return;
+    const double passes = std::floor(played / length);
+    c.passes_ += static_cast<std::int64_t>(passes);
+    c.startOffsetMs_ = played - passes * length;
+    c.startedAtMs_ = now;
 }
 
 double SoundMixer::positionOf(const SoundChannel& c) const {
@@ -249,26 +267,39 @@ void SoundMixer::stopChannel(SoundChannel& c) {
 }
 
 void SoundMixer::update(std::int64_t nowMs) {
-    std::vector<SoundChannelPtr> due;
+    struct Due {
+        SoundChannelPtr channel;
+        std::int64_t ends;
+    };
+    std::vector<Due> due;
     {
         std::lock_guard lock(mutex_);
         nowMs_ = nowMs;
         for (const SoundChannelPtr& c : channels_) {
+            if (c->loop_) {
+                if (!device_) countSilentPasses(*c, nowMs_);
+                if (c->passes_ > c->passesReported_) due.push_back({c, c->passes_ - c->passesReported_});
+                c->passesReported_ = c->passes_;
+                continue;
+            }
             const bool ended = device_ ? c->frame_ >= static_cast<std::int64_t>(c->pcm_->frames())
                                        : c->startOffsetMs_ + double(nowMs_ - c->startedAtMs_) >= c->pcm_->durationMs();
-            if (ended) due.push_back(c);
+            if (ended) due.push_back({c, 1});
         }
     }
-    for (const SoundChannelPtr& c : due) {
-        // An earlier completion handler may have stopped this one; stopped never completes.
-        if (c->mixer_ != this) continue;
-        {
-            std::lock_guard lock(mutex_);
-            detach(*c, nowMs_);
+    for (const Due& d : due) {
+        const SoundChannelPtr& c = d.channel;
+        for (std::int64_t k = 0; k < d.ends; ++k) {
+            // An earlier completion handler may have stopped this one; stopped never completes.
+            if (c->mixer_ != this) break;
+            if (!c->loop_) {
+                std::lock_guard lock(mutex_);
+                detach(*c, nowMs_);
+                c->finished_ = true;
+            }
+            Event e(Event::SOUND_COMPLETE);
+            c->dispatchEvent(e);
         }
-        c->finished_ = true;
-        Event e(Event::SOUND_COMPLETE);
-        c->dispatchEvent(e);
     }
 }
 
@@ -288,17 +319,25 @@ void SoundMixer::mix(std::int16_t* out, int frames) {
         std::fill(acc, acc + 2 * n, 0.0);
         for (const SoundChannelPtr& c : channels_) {
             const PcmBuffer& b = *c->pcm_;
-            const std::int64_t left = static_cast<std::int64_t>(b.frames()) - c->frame_;
-            const int count = static_cast<int>(std::clamp<std::int64_t>(left, 0, n));
             const double gain = gainOf(c->volume_) * master;
-            if (gain > 0 && count > 0) {
-                const std::int16_t* s = b.samples.data() + c->frame_ * b.channels;
-                for (int i = 0; i < count; ++i, s += b.channels) {
-                    acc[2 * i] += s[0] * gain;
-                    acc[2 * i + 1] += s[b.channels - 1] * gain;
+            // A loop goes on from its first frame within the same chunk.
+            for (int filled = 0; filled < n;) {
+                const std::int64_t left = static_cast<std::int64_t>(b.frames()) - c->frame_;
+                const int count = static_cast<int>(std::clamp<std::int64_t>(left, 0, n - filled));
+                if (gain > 0 && count > 0) {
+                    const std::int16_t* s = b.samples.data() + c->frame_ * b.channels;
+                    double* a = acc + 2 * filled;
+                    for (int i = 0; i < count; ++i, s += b.channels) {
+                        a[2 * i] += s[0] * gain;
+                        a[2 * i + 1] += s[b.channels - 1] * gain;
+                    }
                 }
+                c->frame_ += count;
+                filled += count;
+                if (!c->loop_ || c->frame_ < static_cast<std::int64_t>(b.frames())) break;
+                c->frame_ = 0;
+                ++c->passes_;
             }
-            c->frame_ += count;
         }
         std::int16_t* dst = out + 2 * done;
         for (int j = 0; j < 2 * n; ++j) dst[j] = toSample(acc[j]);

@@ -27,8 +27,10 @@ class SoundMixer;
 
 // One playing sound. Its volume is its own copy of the setting it was started with.
 // It sends SOUND_COMPLETE on the game thread (during the frame's timer phase) when it
-// has played to its end; a stopped channel never completes. Its tweenable property is
-// "volume".
+// has played to its end; a stopped channel never completes. A looping channel goes on
+// from its first sample at the very sample where it ends, so no gap is heard; its
+// position wraps to 0 and each end of a pass is still sent as SOUND_COMPLETE. Its
+// tweenable property is "volume".
 class SoundChannel : public EventDispatcher, public Tweenable {
 public:
     double position() const;  // ms from the start of the sound; frozen once it has ended
@@ -36,6 +38,7 @@ public:
     void setVolume(double v);
     void stop();
     bool playing() const;
+    bool looping() const { return loop_; }
     const std::string& soundName() const { return name_; }
 
     bool tweenGet(std::string_view property, double& value) const override;
@@ -51,6 +54,9 @@ private:
     double volume_ = 1;
     bool playing_ = true;
     bool finished_ = false;
+    bool loop_ = false;
+    std::int64_t passes_ = 0;          // ends of a pass of a looping channel so far
+    std::int64_t passesReported_ = 0;  // of those, the ones sent as SOUND_COMPLETE
     std::int64_t startedAtMs_ = 0;  // clock time of the start, for the silent device
     double startOffsetMs_ = 0;
     double endPositionMs_ = 0;  // the position when the channel left the mixer
@@ -69,6 +75,7 @@ public:
         double startMs;
         double volume;
         std::int64_t atMs;
+        std::uint64_t frame;  // the runtime's frame count at the play; 0 before the first frame
     };
     // The log keeps the most recent plays only, so a long session does not grow it forever.
     static constexpr std::size_t LOG_LIMIT = 8192;
@@ -91,8 +98,9 @@ public:
     // The sound's samples, made if need be; null for an unknown name.
     std::shared_ptr<const PcmBuffer> pcm(const std::string& name);
 
-    // Starts a sound from a position; null for an unknown name (reported once).
-    SoundChannelPtr play(const std::string& name, double startMs, double volume);
+    // Starts a sound from a position; null for an unknown name (reported once). A sound
+    // without samples cannot loop: it ends at once.
+    SoundChannelPtr play(const std::string& name, double startMs, double volume, bool loop = false);
     double globalVolume() const { return globalVolume_; }
     void setGlobalVolume(double v);
 
@@ -116,6 +124,7 @@ private:
     void setChannelVolume(SoundChannel& c, double v);
     void stopChannel(SoundChannel& c);
     void detach(SoundChannel& c, std::int64_t now);
+    void countSilentPasses(SoundChannel& c, std::int64_t now);
     void switchClockBase(bool toDevice);
     static void audioCallback(void* self, std::uint8_t* stream, int len);
 

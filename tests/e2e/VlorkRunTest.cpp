@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "game/actor/terrain/TerrainInfo.h"
@@ -281,6 +282,98 @@ TEST_F(VlorkRun, TheMenusLeadIntoLevelOneAndItsHudLeadsBack) {
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "logo"}, {120, "main"}, {126, "map"}, {130, "loading"}, {150, "level"}, {190, "map"}};
     EXPECT_EQ(changes, expected);
+}
+
+namespace {
+
+// The trace of a run, by frame (index 0 is frame 1).
+std::vector<nlohmann::json> traceLines(const fs::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// The frames in which one of the sounds named was started, with its volume.
+std::vector<std::pair<int, double>> playsOf(const std::vector<nlohmann::json>& trace,
+                                            const std::set<std::string>& names) {
+    std::vector<std::pair<int, double>> plays;
+    for (const auto& line : trace)
+        for (const auto& s : line["sounds"])
+            if (names.contains(s["name"])) plays.emplace_back(line["frame"], s["volume"]);
+    return plays;
+}
+
+// The volume of a track in each frame from `from` on, until it no longer plays.
+std::vector<double> trackFrom(const std::vector<nlohmann::json>& trace, int from, const std::string& track) {
+    std::vector<double> volumes;
+    for (std::size_t i = std::size_t(from - 1); i < trace.size() && trace[i]["music"].contains(track); ++i)
+        volumes.push_back(trace[i]["music"][track]);
+    return volumes;
+}
+
+}  // namespace
+
+// From the logo through the main screen, whose music is let fade in fully, into level 1,
+// walking and jumping to the win stone, and back to the map: what the trace says was heard.
+TEST_F(VlorkRun, TheTraceOfLevelOneFromTheLogoHasItsSoundsAndMusic) {
+    write("in.txt",
+          "605 click mainScreen/startBtn\n"
+          "609 click levelMapScreen/levelsCont/level1\n"
+          "640 key-down 39\n"
+          "730 key-down 38\n"
+          "733 key-up 38\n"
+          "860 key-up 39\n"
+          "870 click winScreen/closeBtn\n");
+    Outcome r = headless("--frames 1100 --input in.txt --report r.json --trace t.jsonl");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(json("r.json")["errors"], nlohmann::json::array());
+    const auto trace = traceLines(file("t.jsonl"));
+    ASSERT_EQ(trace.size(), 1100u);
+    const int MAIN = 120, LEVEL = 629, BACK = 870;
+    ASSERT_EQ(trace[MAIN - 1]["screen"], "main");
+    ASSERT_EQ(trace[LEVEL - 2]["screen"], "loading");
+    ASSERT_EQ(trace[LEVEL - 1]["screen"], "level");
+    ASSERT_EQ(trace[BACK - 2]["screen"], "win");
+    ASSERT_EQ(trace[BACK - 1]["screen"], "map");
+
+    EXPECT_EQ(playsOf(trace, {"LogoTwinkle"}), (std::vector<std::pair<int, double>>{{1, 0.8}}));
+
+    // The main screen's menu music: from silence up to 0.15 over 12 s, never down on the way.
+    for (const auto& [frame, volume] : playsOf(trace, {"MenuMusic"}))
+        EXPECT_EQ(volume, 0) << "a start of the menu music is heard from silence, frame " << frame;
+    const std::vector<double> menu = trackFrom(trace, MAIN, "MenuMusic");
+    ASSERT_GT(menu.size(), 480u);
+    for (std::size_t i = 1; i < 480; ++i) ASSERT_GE(menu[i], menu[i - 1]) << i;
+    EXPECT_LT(menu[460], 0.1499);
+    EXPECT_NEAR(menu[479], 0.15, 1e-9);
+
+    // The level's start trigger: the menu music out, the travels music in, 4 s each.
+    EXPECT_EQ(playsOf(trace, {"TravelsMusic"}), (std::vector<std::pair<int, double>>{{LEVEL, 0}}));
+    const std::vector<double> menuOut = trackFrom(trace, LEVEL, "MenuMusic");
+    EXPECT_NEAR(double(menuOut.size()), 160, 1);
+    for (std::size_t i = 1; i < menuOut.size(); ++i) ASSERT_LT(menuOut[i], menuOut[i - 1]) << i;
+    const std::vector<double> travels = trackFrom(trace, LEVEL, "TravelsMusic");
+    EXPECT_NEAR(travels[160], 0.15, 1e-9);
+    EXPECT_LT(travels[150], 0.1499);
+
+    // The hero: the jump at 0.8 of the effect volume, the landings at the effect volume.
+    const auto jumps = playsOf(trace, {"VlorkJump1SFX", "VlorkJump2SFX", "VlorkJump3SFX"});
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_EQ(jumps[0].first, 730);
+    EXPECT_DOUBLE_EQ(jumps[0].second, 0.8 * 0.8);
+    const auto landings = playsOf(trace, {"VlorkJumpLandSFX"});
+    ASSERT_EQ(landings.size(), 2u) << "the drop at the level's start and the jump's landing";
+    EXPECT_GT(landings[1].first, 730);
+    for (const auto& [frame, volume] : landings) EXPECT_DOUBLE_EQ(volume, 0.8) << frame;
+    EXPECT_FALSE(playsOf(trace, {"VlorkWalkSFX"}).empty());
+
+    // The end trigger, as the win screen closes: the travels music out, the menu music in.
+    const std::vector<double> travelsOut = trackFrom(trace, BACK, "TravelsMusic");
+    EXPECT_NEAR(double(travelsOut.size()), 160, 1);
+    const std::vector<double> menuBack = trackFrom(trace, BACK, "MenuMusic");
+    EXPECT_EQ(menuBack.size(), trace.size() - BACK + 1);
+    EXPECT_NEAR(menuBack[160], 0.15, 1e-9);
 }
 
 // Progress saved when the win screen is closed is there at the next start, and the progress

@@ -35,7 +35,8 @@ TEST_F(FlowTest, TheLogoPlaysItsJingleOnceAndGivesWayToTheMainScreenAfter120Fram
     EXPECT_EQ(ui().screen(), "main");
     EXPECT_EQ(playsOf(h, "LogoTwinkle"), 1);
     EXPECT_EQ(ui().logoScreen->parent(), nullptr);
-    EXPECT_EQ(h.game().soundManager->musicAskedFor(), "menu");
+    EXPECT_EQ(h.game().soundManager->trackState(vlork::SoundManager::Music::Menu),
+              vlork::SoundManager::TrackState::Playing);
     EXPECT_NEAR(h.game().soundManager->musicVolume(), vlork::SoundManager::DEFAULT_MUSIC_VOLUME, 1e-12);
     // Centred by its own size once the screen size is known.
     EXPECT_NEAR(ui().mainScreen->x(), (1024 - ui().mainScreen->width()) / 2, 1e-9);

@@ -196,8 +196,13 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
     EXPECT_TRUE(fromNothing["screen"].is_null());
     EXPECT_TRUE(fromNothing["errors"].is_array());
 
-    nlohmann::json inLevel = {{"screen", "level"}, {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}}};
+    nlohmann::json inLevel = {{"screen", "level"},
+                              {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}},
+                              {"music", {{"MenuMusic", 0.15}}},
+                              {"sounds", {{{"name", "VlorkJump2SFX"}, {"volume", 0.64}}}}};
     EXPECT_EQ(makeTraceLine(7, inLevel).dump(),
-              R"({"frame":7,"screen":"level","hero":{"hp":500,"state":"normal","x":1.5,"y":2}})");
-    EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(), R"({"frame":8,"screen":"map","hero":null})");
+              R"({"frame":7,"screen":"level","hero":{"hp":500,"state":"normal","x":1.5,"y":2},)"
+              R"("sounds":[{"name":"VlorkJump2SFX","volume":0.64}],"music":{"MenuMusic":0.15}})");
+    EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(),
+              R"({"frame":8,"screen":"map","hero":null,"sounds":null,"music":null})");
 }

@@ -135,6 +135,82 @@ TEST_F(SoundMixerTest, CompletionHandlersCanLoopAndStopOtherChannels) {
     EXPECT_EQ(mixer.activeChannels(), 1u);
 }
 
+TEST_F(SoundMixerTest, ALoopWrapsItsPositionAndReportsEachEndWithoutLeaving) {
+    auto c = mixer.play("Beep", 900, 0.5, true);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->looping());
+    int completed = 0;
+    countCompletions(c, completed);
+    frames(3);  // 975 ms
+    EXPECT_EQ(completed, 0);
+    frames(1);  // 1000 ms: the end of the first pass, and the second begins at once
+    EXPECT_EQ(completed, 1);
+    EXPECT_DOUBLE_EQ(c->position(), 0);
+    frames(5);
+    EXPECT_DOUBLE_EQ(c->position(), 125);
+    EXPECT_TRUE(c->playing());
+    EXPECT_EQ(mixer.activeChannels(), 1u);
+    frames(40);  // 1125 ms later: one more end
+    EXPECT_EQ(completed, 2);
+    EXPECT_DOUBLE_EQ(c->position(), 125);
+
+    // A stall of several passes reports each of them.
+    clock.advance(3000);
+    runtime.runFrame();
+    EXPECT_EQ(completed, 5);
+    EXPECT_DOUBLE_EQ(c->position(), 125);
+
+    c->stop();
+    EXPECT_DOUBLE_EQ(c->position(), 125);
+    frames(80);
+    EXPECT_EQ(completed, 5);
+    EXPECT_EQ(mixer.activeChannels(), 0u);
+}
+
+TEST_F(SoundMixerTest, ALoopStartedPastItsEndOrWithoutSamples) {
+    auto past = mixer.play("Beep", 5000, 1, true);
+    auto empty = mixer.play("Empty", 0, 1, true);
+    int pastEnds = 0, emptyEnds = 0;
+    countCompletions(past, pastEnds);
+    countCompletions(empty, emptyEnds);
+    EXPECT_FALSE(empty->looping()) << "nothing to loop: it ends like any sound";
+    runtime.runFrame();
+    EXPECT_EQ(pastEnds, 1) << "one pass ends where it starts, then it plays from 0";
+    EXPECT_EQ(emptyEnds, 1);
+    EXPECT_TRUE(past->playing());
+    EXPECT_FALSE(empty->playing());
+    frames(4);
+    EXPECT_DOUBLE_EQ(past->position(), 100);
+    EXPECT_EQ(pastEnds, 1);
+}
+
+TEST_F(SoundMixerTest, ALoopsEndHandlerCanStopItBeforeItsNextEnd) {
+    auto c = mixer.play("Beep", 0, 1, true);
+    int completed = 0;
+    c->addEventListener(Event::SOUND_COMPLETE, [&](Event&) {
+        ++completed;
+        c->stop();
+    });
+    clock.advance(2500);
+    runtime.runFrame();  // two ends are due; the first one's handler stops it
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(c->playing());
+    EXPECT_DOUBLE_EQ(c->position(), 500);
+}
+
+TEST_F(SoundMixerTest, EachPlayIsLoggedWithTheFrameItStartedIn) {
+    mixer.play("Beep", 0, 1);  // before the first frame
+    frames(3);
+    mixer.play("Beep", 0, 1);
+    ASSERT_EQ(mixer.log().size(), 2u);
+    EXPECT_EQ(mixer.log()[0].frame, 0u);
+    EXPECT_EQ(mixer.log()[1].frame, 3u);
+    SoundMixer own;
+    own.registerSound("Beep", oneSecond);
+    own.play("Beep", 0, 1);
+    EXPECT_EQ(own.log()[0].frame, 0u) << "a mixer of no runtime has no frames";
+}
+
 TEST_F(SoundMixerTest, EachChannelKeepsItsOwnVolumeAndTheLogRecordsThemUncapped) {
     auto a = mixer.play("Beep", 0, 0.8);
     auto b = mixer.play("Beep", 250, 1.3);
@@ -277,6 +353,18 @@ TEST_F(SoundMixingTest, UnusableVolumesAreSilent) {
     EXPECT_EQ(mixFrames(1), (std::vector<std::int16_t>{0, 0}));
     mixer.setGlobalVolume(1);
     EXPECT_EQ(mixFrames(1), (std::vector<std::int16_t>{1000, 1000}));
+}
+
+TEST_F(SoundMixingTest, ALoopRunsOnIntoItsFirstSampleWithoutAGap) {
+    mixer.registerSound("Steps", [] { return monoOf({1, 2, 3, 4, 5}); });
+    auto loop = mixer.play("Steps", 0, 1, true);
+    mixer.play("Steps", 0, 1);  // the same sound once, for comparison
+    auto out = mixFrames(7);
+    EXPECT_EQ(out, (std::vector<std::int16_t>{2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 1, 1, 2, 2}));
+    // Across the mixer's chunks and many passes, every sample in its turn.
+    loop->setVolume(2);
+    out = mixFrames(600);
+    for (int i = 0; i < 600; ++i) ASSERT_EQ(out[2 * i], 2 * (1 + (i + 2) % 5)) << i;
 }
 
 TEST_F(SoundMixingTest, StartsAtTheStartOffsetAndStopsAtTheEnd) {

@@ -75,9 +75,14 @@ TEST_F(LevelOneTest, TheWalkingMessageShowsFromTheFirstFrameAndTheLevelZoomsOut)
     EXPECT_TRUE(game().isZooming);
     h->frames(45);
     EXPECT_DOUBLE_EQ(game().currentZoomPercent(), 0.75);
-    EXPECT_EQ(game().soundManager->musicAskedFor(), "travels");
+    using Music = SoundManager::Music;
+    using State = SoundManager::TrackState;
+    const SoundManager& sound = *game().soundManager;
+    EXPECT_EQ(sound.trackState(Music::Travels), State::Playing);
+    EXPECT_EQ(sound.trackState(Music::Menu), State::Stopped);
     game().uiManager->leaveLevel();
-    EXPECT_EQ(game().soundManager->musicAskedFor(), "menu");
+    EXPECT_EQ(sound.trackState(Music::Travels), State::FadingOut);
+    EXPECT_EQ(sound.trackState(Music::Menu), State::Playing);
 }
 
 TEST_F(LevelOneTest, WalkingRightAndJumpingWhereNeededReachesTheWinStoneAndWinsOnce) {

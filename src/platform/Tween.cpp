@@ -119,7 +119,10 @@ void TweenEngine::advance(Tween& t, double dt) {
         return;
     }
     t.elapsed_ += dt;
-    double k = t.duration_ <= 0 ? 1.0 : std::min(1.0, t.elapsed_ / t.duration_);
+    // Frame steps of 0.025 s do not add up exactly in binary: a 4 s tween would otherwise
+    // end a frame late, at 3.9999999 s.
+    constexpr double ROUNDING = 1e-9;
+    double k = t.duration_ <= 0 || t.elapsed_ + ROUNDING >= t.duration_ ? 1.0 : t.elapsed_ / t.duration_;
     double e = k >= 1 ? 1.0 : t.ease_(k);
     for (auto& p : t.props_) target->tweenSet(p.name, p.start + (p.end - p.start) * e);
     if (t.onUpdate_) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/Sprite.h"
@@ -94,6 +95,22 @@ TEST(Tween, ReachesItsEndAndCompletesOnce) {
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(updates, 20);
     EXPECT_FALSE(Tweener::isTweening(s.get()));
+}
+
+TEST(Tween, EndsOnTheFrameItsDurationIsReached) {
+    // Durations whose frames of 0.025 s do not sum exactly in binary.
+    for (double seconds : {0.3, 1.5, 2.2, 4.0, 4.5, 12.0, 19.0, 20.0}) {
+        PlatformFixture f;
+        auto v = std::make_shared<TweenValue>(0.0);
+        int completes = 0;
+        Tweener::to(v, seconds, {.props = {{"value", 1}}, .onComplete = [&] { ++completes; }});
+        const int frames = int(std::lround(seconds * 40));
+        f.frames(frames - 1);
+        EXPECT_EQ(completes, 0) << seconds << " s";
+        f.frames(1);
+        EXPECT_EQ(completes, 1) << seconds << " s";
+        EXPECT_DOUBLE_EQ(v->value, 1);
+    }
 }
 
 TEST(Tween, ANewTweenOfAPropertyReplacesTheRunningOne) {

@@ -36,7 +36,9 @@ std::optional<Rectangle> visibleBounds(const DisplayObject& o) {
     const Stage* stage = o.stage();
     if (!stage) return std::nullopt;
     Rectangle b = o.getBounds(stage);
+    if (const auto& clip = o.screenClip()) b = b.intersect(*clip);
     for (const DisplayObjectContainer* p = o.parent(); p && p != stage; p = p->parent()) {
+        if (const auto& clip = p->screenClip()) b = b.intersect(*clip);
         if (const auto& sr = p->scrollRect()) {
             // The window stays where the unscrolled container would put its origin.
             Matrix frame = p->concatenatedMatrix() * Matrix::translation(sr->x, sr->y);

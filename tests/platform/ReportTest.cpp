@@ -105,6 +105,11 @@ TEST_F(ClickFixture, SaysWhyThereIsNothingToClick) {
     clipped->setScrollRect(Rectangle{0, 0, 50, 50});
     clipped->addChild(button("farBtn", 200, 0));
     stage().addChild(clipped);
+    // A window fixed on the screen, away from where its container stands.
+    auto windowed = sprite("windowed", 0, 400);
+    windowed->setScreenClip(Rectangle{600, 0, 200, 600});
+    windowed->addChild(button("awayBtn", 0, 0));
+    stage().addChild(windowed);
 
     struct Case {
         const char* name;
@@ -123,6 +128,7 @@ TEST_F(ClickFixture, SaysWhyThereIsNothingToClick) {
          "does not take pointer events"},
         {"off the stage", [&] { ok->setX(5000); }, "screen/okBtn", "not on screen"},
         {"outside its ancestor's scroll rectangle", [] {}, "clipped/farBtn", "not on screen"},
+        {"outside its ancestor's screen clip", [] {}, "windowed/awayBtn", "not on screen"},
         {"covered", [&] { stage().addChild(cover); }, "screen/okBtn", "its centre (160.5, 90) is covered by 'cover'"},
     };
     for (const Case& c : cases) {

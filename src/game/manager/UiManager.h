@@ -31,6 +31,8 @@ public:
     static constexpr int LOGO_FRAMES = 120;
     static constexpr double NEXT_LEVEL_DELAY_MS = 500;
     static constexpr double RESET_GUARD_MS = 5000;
+    static constexpr double ITEMS_BAR_X = 188, ITEMS_BAR_SHOWN_Y = 38;
+    static constexpr double ITEMS_BAR_SLIDE_TIME = 0.5;  // seconds
 
     explicit UiManager(VlorkMain& main);
     ~UiManager();
@@ -83,8 +85,11 @@ public:
     void updateScore(int score) { scoreShown_ = score; }
     void updateGemsCounter() {}
     // Empties the bar when asked, then offers the items in order.
-    void prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear = true);
+    void prepItemsBar(const std::vector<ItemsBarItemPtr>& items, bool clear = true);
+    // The bar takes presses and slides in under the top of the screen.
     void enableItemsBar();
+    // The bar gives no more blocks and slides up out of view; the hero, held while it
+    // built, may move again.
     void disableItemsBar();
     void assesShopScreenItemsState() {}
     // Centres the logo, the main screen and the map on a new screen size.
@@ -133,6 +138,7 @@ private:
     void switchSound(platform::MovieClip* soundMC);
     void onShopButton();
     void trackPointerOver(const platform::DisplayObjectPtr& control);
+    void makeBuildButtons();
     void centre(const platform::DisplayObjectPtr& screen);
     void takeOff(const platform::DisplayObjectPtr& element);
 

@@ -8,6 +8,7 @@
 #include "game/actor/checkpoint/CheckPoint.h"
 #include "game/actor/item/Block.h"
 #include "game/manager/UiManager.h"
+#include "platform/InputScript.h"
 #include "game/util/PhysVals.h"
 #include "platform/Input.h"
 
@@ -29,21 +30,34 @@ protected:
         h.frames(10);
     }
     std::vector<ItemInfoPtr> offer(std::initializer_list<std::pair<int, int>> kinds) {
-        std::vector<ItemInfoPtr> items;
-        for (auto [material, shape] : kinds) items.push_back(std::make_shared<ItemInfo>(material, shape));
+        std::vector<ItemInfoPtr> infos;
+        std::vector<ItemsBarItemPtr> items;
+        for (auto [material, shape] : kinds) {
+            infos.push_back(std::make_shared<ItemInfo>(material, shape));
+            items.push_back(std::make_shared<ItemsBarItem>(infos.back()));
+        }
         ui().prepItemsBar(items, true);
-        return items;
+        return infos;
     }
+    // The build begins and the bar slides in.
     void startPathBuild() {
         game().startBuildModeOnNextUpdate = true;
         h.frame();
         ASSERT_TRUE(game().playerIsBuilding);
+        h.frames(21);
     }
-    // The press of an item: the finger goes down and the bar hands the item to the game.
-    BlockPtr take(const ItemInfoPtr& info, double x, double y) {
-        h.touchBegin(x, y);
+    // A finger goes down on the bar's item of the descriptor, as a player takes a block.
+    BlockPtr take(const ItemInfoPtr& info) {
+        const auto& items = ui().itemsBar->items();
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->itemInfo() == info; });
+        if (it == items.end()) return nullptr;
+        const std::string path = "itemsBar/itemsCont/item" + std::to_string(it - items.begin() + 1);
+        const platform::ClickTarget target = platform::resolveClick(*h.runtime.stage(), path);
+        if (!target.object) return nullptr;
+        pressedAt = target.centre;
+        h.touchBegin(target.centre.x, target.centre.y);
         h.frame();
-        return std::dynamic_pointer_cast<Block>(game().createItem(info));
+        return std::dynamic_pointer_cast<Block>(game().itemOnMouse());
     }
     void moveTo(double x, double y, int frames = 30) {
         h.touchMove(x, y);
@@ -54,11 +68,12 @@ protected:
         h.frame();
     }
     BlockPtr place(const ItemInfoPtr& info, double x, double y) {
-        BlockPtr block = take(info, x, y);
-        moveTo(x, y, 5);
+        BlockPtr block = take(info);
+        moveTo(x, y, 20);
         letGo(x, y);
         return block;
     }
+    platform::Point pressedAt;
     int partsInScene() const {
         return int(std::count_if(h.main->actors.begin(), h.main->actors.end(),
                                  [](const ActorPtr& a) { return a->type() == Actor::TYPE_BROKEN_BUILDING_BLOCK; }));
@@ -113,17 +128,17 @@ TEST_F(BuildModeTest, ATakenBlockHangsAboveTheFingerOnAPullingJointAndFollowsIt)
     startFlat();
     game().zoomGameContent(0.75, 0, 0);
     h.frames(45);
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_BOARD}});
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_BOARD}, {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE}});
     startPathBuild();
     ui().showItemsBarInstructionsScreen();
     const int joints = game().physics().world().GetJointCount();
 
-    BlockPtr block = take(items[0], 500, 300);
+    BlockPtr block = take(items[0]);
     ASSERT_NE(block, nullptr);
     const double zoom = game().currentZoomPercent();
     ASSERT_NEAR(zoom, 0.75, 1e-9);
-    EXPECT_NEAR(items[0]->position()->x, (500 - game().gameContentSprite->x()) / zoom, 1e-9);
-    EXPECT_NEAR(items[0]->position()->y, (300 - game().gameContentSprite->y()) / zoom - 80, 1e-9);
+    EXPECT_NEAR(items[0]->position()->x, (pressedAt.x - game().gameContentSprite->x()) / zoom, 1e-9);
+    EXPECT_NEAR(items[0]->position()->y, (pressedAt.y - game().gameContentSprite->y()) / zoom - 80, 1e-9);
     EXPECT_TRUE(game().hasItemOnMouse());
     EXPECT_EQ(game().itemActors.back(), block);
     EXPECT_EQ(game().buildOrder().back(), block);
@@ -150,12 +165,12 @@ TEST_F(BuildModeTest, ATakenBlockHangsAboveTheFingerOnAPullingJointAndFollowsIt)
     EXPECT_FLOAT_EQ(joint->GetDamping(), damping);
     EXPECT_GT(joint->GetStiffness(), 0) << "the definition's default of 0 does not pull";
 
-    moveTo(700, 250);
-    EXPECT_EQ(joint->GetTarget(), target(700, 250));
-    EXPECT_NEAR(body->GetPosition().x, target(700, 250).x, 0.1);
-    EXPECT_NEAR(body->GetPosition().y, target(700, 250).y, 0.1);
+    moveTo(700, 350);
+    EXPECT_EQ(joint->GetTarget(), target(700, 350));
+    EXPECT_NEAR(body->GetPosition().x, target(700, 350).x, 0.1);
+    EXPECT_NEAR(body->GetPosition().y, target(700, 350).y, 0.1);
 
-    letGo(700, 250);
+    letGo(700, 350);
     EXPECT_FALSE(game().hasItemOnMouse());
     EXPECT_EQ(game().mouseJoint(), nullptr);
     EXPECT_EQ(game().physics().world().GetJointCount(), joints);
@@ -168,6 +183,9 @@ TEST_F(BuildModeTest, ATakenBlockHangsAboveTheFingerOnAPullingJointAndFollowsIt)
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
     EXPECT_TRUE(body->IsBullet()) << "let go, it falls and settles where it was let go";
     EXPECT_EQ(game().itemActors.back(), block);
+    ASSERT_EQ(ui().itemsBar->itemsLen(), 1) << "its item has left the bar";
+    EXPECT_EQ(ui().itemsBar->items()[0]->itemInfo(), items[1]);
+    EXPECT_TRUE(game().playerIsBuilding) << "an item is left";
 }
 
 TEST_F(BuildModeTest, TheBlockKindFollowsTheDescriptorsShapeAndMaterial) {
@@ -190,16 +208,15 @@ TEST_F(BuildModeTest, TheBlockKindFollowsTheDescriptorsShapeAndMaterial) {
         {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_CIRCLE, "IceCircleBlock"},
         {I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE, "StoneCircleBlock"},
     };
+    h.touchBegin(600, 300);
+    h.frame();
     for (const auto& c : cases) {
-        BlockPtr block = take(std::make_shared<ItemInfo>(c.material, c.shape), 600, 300);
+        auto block = std::dynamic_pointer_cast<Block>(game().createItem(std::make_shared<ItemInfo>(c.material, c.shape)));
         ASSERT_NE(block, nullptr) << c.kind;
         EXPECT_EQ(block->kindName(), c.kind);
         game().destroyCurrentItemOnMouse();
-        letGo(600, 300);
     }
     const int joints = game().physics().world().GetJointCount();
-    h.touchBegin(600, 300);
-    h.frame();
     EXPECT_EQ(game().createItem(std::make_shared<ItemInfo>(103, I::SHAPE_TYPE_BOARD)), nullptr);
     EXPECT_EQ(game().createItem(std::make_shared<ItemInfo>(I::MATERIAL_TYPE_WOOD, 199)), nullptr);
     EXPECT_EQ(game().createItem(nullptr), nullptr);
@@ -207,89 +224,104 @@ TEST_F(BuildModeTest, TheBlockKindFollowsTheDescriptorsShapeAndMaterial) {
     EXPECT_TRUE(game().itemActors.empty());
     EXPECT_TRUE(game().buildOrder().empty());
     EXPECT_EQ(game().physics().world().GetJointCount(), joints);
+    letGo(600, 300);
 }
 
 TEST_F(BuildModeTest, ABlockLetGoOverTheBarVanishesWithoutPartsAndItsItemStays) {
     startFlat();
     auto items = offer({{I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE}, {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
     startPathBuild();
-    BlockPtr kept = place(items[1], 700, 300);
+    BlockPtr kept = place(items[1], 700, 350);
     const int joints = game().physics().world().GetJointCount();
-    BlockPtr block = take(items[0], 600, 300);
-    moveTo(620, 280, 5);
-    game().destroyCurrentItemOnMouse();
+    BlockPtr block = take(items[0]);
+    ASSERT_NE(block, nullptr);
+    const platform::Point overTheBar = pressedAt;
+    moveTo(620, 380, 10);
+    moveTo(overTheBar.x, overTheBar.y, 10);
+    letGo(overTheBar.x, overTheBar.y);
     EXPECT_TRUE(block->isDestroyed());
     EXPECT_FALSE(game().hasItemOnMouse());
     EXPECT_EQ(game().mouseJoint(), nullptr);
     EXPECT_EQ(game().physics().world().GetJointCount(), joints);
     EXPECT_EQ(game().itemActors, ActorList{kept});
     EXPECT_EQ(game().buildOrder(), ActorList{kept});
-    letGo(620, 280);
     EXPECT_EQ(partsInScene(), 0);
-    EXPECT_EQ(ui().itemsBar->itemsLen(), 1) << "the bar keeps the item; only the placement took one out";
+    ASSERT_EQ(ui().itemsBar->itemsLen(), 1) << "the bar keeps the item; only the placement took one out";
+    EXPECT_EQ(ui().itemsBar->items()[0]->itemInfo(), items[0]);
+    EXPECT_TRUE(game().playerIsBuilding);
 }
 
 TEST_F(BuildModeTest, UndoBreaksTheLastBlockAndOffersItsItemAgainAtTheEndOfTheBar) {
     startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE}, {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_CIRCLE}});
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE},
+                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_CIRCLE},
+                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_BOARD}});
     startPathBuild();
-    BlockPtr first = place(items[0], 600, 300);
-    BlockPtr second = place(items[1], 750, 300);
-    const std::size_t barBefore = ui().itemsBar->items().size();
-    game().undoLastBlock();
+    BlockPtr first = place(items[0], 600, 350);
+    BlockPtr second = place(items[1], 750, 350);
+    ASSERT_EQ(ui().itemsBar->itemsLen(), 1);
+    h.click("undoBuildBtn");
     EXPECT_TRUE(second->isDestroyed());
     EXPECT_EQ(partsInScene(), int(second->partOutlines().size()));
     EXPECT_EQ(game().itemActors, ActorList{first});
     EXPECT_EQ(game().buildOrder(), ActorList{first});
-    ASSERT_EQ(ui().itemsBar->items().size(), barBefore + 1);
-    EXPECT_EQ(ui().itemsBar->items().back()->itemInfo(), items[1]) << "the same descriptor goes back";
+    ASSERT_EQ(ui().itemsBar->itemsLen(), 2);
+    EXPECT_EQ(ui().itemsBar->items().back()->itemInfo(), items[1]) << "the same descriptor goes back, at the end";
+    h.frames(20);
 
-    place(items[1], 800, 250);
-    EXPECT_NEAR(items[1]->position()->x, 800 - game().gameContentSprite->x(), 1e-9) << "placed again, a new position";
-    game().resetBlocks();
+    const platform::Point firstTaken = *items[1]->position();
+    place(items[1], 800, 300);
+    EXPECT_NEAR(items[1]->position()->x, pressedAt.x - game().gameContentSprite->x(), 1e-9)
+        << "taken again, from its new slot";
+    EXPECT_NE(items[1]->position()->x, firstTaken.x);
+    h.click("resetBuildBtn");
     EXPECT_TRUE(first->isDestroyed());
     EXPECT_TRUE(game().itemActors.empty());
     EXPECT_TRUE(game().buildOrder().empty());
-    EXPECT_EQ(ui().itemsBar->items().size(), barBefore + 2);
-    EXPECT_EQ(ui().itemsBar->items().back()->itemInfo(), items[0]) << "reset walks back last first";
+    ASSERT_EQ(ui().itemsBar->itemsLen(), 3);
+    EXPECT_EQ(ui().itemsBar->items()[1]->itemInfo(), items[1]) << "reset walks back last first";
+    EXPECT_EQ(ui().itemsBar->items()[2]->itemInfo(), items[0]);
 }
 
 TEST_F(BuildModeTest, WhileABlockIsHeldUndoResetAndConfirmingDoNothing) {
     startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE}, {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_CIRCLE}});
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE},
+                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_CIRCLE},
+                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_BOARD}});
     startPathBuild();
-    BlockPtr placed = place(items[0], 600, 300);
-    BlockPtr held = take(items[1], 750, 300);
-    const std::size_t bar = ui().itemsBar->items().size();
+    BlockPtr placed = place(items[0], 600, 350);
+    BlockPtr held = take(items[1]);
+    moveTo(750, 350, 10);
     game().undoLastBlock();
     game().resetBlocks();
     game().endPathBuilderMode();
     EXPECT_FALSE(held->isDestroyed());
     EXPECT_FALSE(placed->isDestroyed());
-    EXPECT_EQ(ui().itemsBar->items().size(), bar) << "no item offered twice";
+    EXPECT_EQ(ui().itemsBar->itemsLen(), 2) << "no item offered twice";
     EXPECT_TRUE(game().playerIsBuilding);
     EXPECT_TRUE(ui().confirmBuildBtn1->visible());
     EXPECT_NE(game().mouseJoint(), nullptr);
-    letGo(750, 300);
-    game().endPathBuilderMode();
+    letGo(750, 350);
+    h.click("confirmBuildBtn1");
     EXPECT_FALSE(game().playerIsBuilding);
+    EXPECT_FALSE(ui().confirmBuildBtn1->visible());
 }
 
-TEST_F(BuildModeTest, AConfirmedBuildFreezesItsBlocksOnceAsleepAndFreesTheHero) {
+TEST_F(BuildModeTest, TheReleaseThatEmptiesTheBarConfirmsTheBuild) {
     startFlat();
     auto items = offer({{I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_BOARD}, {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
     startPathBuild();
-    BlockPtr board = place(items[0], 650, 380);
-    BlockPtr square = place(items[1], 650, 300);
-    game().endPathBuilderMode();
+    BlockPtr board = place(items[0], 650, 450);
+    EXPECT_TRUE(game().playerIsBuilding);
+    BlockPtr square = place(items[1], 650, 380);
     EXPECT_FALSE(game().playerIsBuilding);
     EXPECT_STREQ(game().buildMode(), "none");
     EXPECT_FALSE(game().vlorkLocked);
     EXPECT_FALSE(ui().itemsBarEnabled());
     for (auto& b : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn1}) EXPECT_FALSE(b->visible());
     EXPECT_EQ(h.hero().body()->GetType(), b2_dynamicBody);
-    EXPECT_TRUE(game().staticPassPending()) << "they are still falling";
-    EXPECT_EQ(board->body()->GetType(), b2_dynamicBody);
+    EXPECT_TRUE(game().staticPassPending()) << "the square is still falling";
+    EXPECT_EQ(square->body()->GetType(), b2_dynamicBody);
 
     const int frozen = frameUntil([&] { return !game().staticPassPending(); });
     ASSERT_GT(frozen, 0) << "the pass ends once every block sleeps";
@@ -305,44 +337,70 @@ TEST_F(BuildModeTest, AConfirmedBuildFreezesItsBlocksOnceAsleepAndFreesTheHero) 
     EXPECT_EQ(square->body()->GetType(), b2_staticBody);
 }
 
+TEST_F(BuildModeTest, TheStaticPassEndsAlthoughTheHeroThenWalksOnTheFrozenBlock) {
+    startFlat();
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_BOARD}});
+    startPathBuild();
+    const platform::Point hero = h.heroOnScreen();
+    BlockPtr board = place(items[0], hero.x + 300, hero.y + 60);
+    ASSERT_FALSE(game().playerIsBuilding);
+    ASSERT_GT(frameUntil([&] { return !game().staticPassPending(); }), 0);
+    EXPECT_EQ(board->body()->GetType(), b2_staticBody);
+    h.pressKey(platform::Keys::RIGHT);
+    h.frames(60);
+    h.releaseKey(platform::Keys::RIGHT);
+    bool heroTouches = false;
+    for (b2ContactEdge* e = board->body()->GetContactList(); e; e = e->next)
+        heroTouches |= e->contact->IsTouching() && (e->other == h.hero().body() || e->other == h.hero().wheel());
+    EXPECT_TRUE(heroTouches) << "the hero has walked into the board";
+    EXPECT_FALSE(game().staticPassPending());
+}
+
 TEST_F(BuildModeTest, EachPathBuildWalksBackOnlyItsOwnBlocks) {
     startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE}, {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE}});
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE},
+                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE},
+                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
     startPathBuild();
-    BlockPtr early = place(items[0], 600, 350);
-    game().endPathBuilderMode();
+    BlockPtr early = place(items[0], 600, 400);
+    h.click("confirmBuildBtn1");
+    ASSERT_FALSE(game().playerIsBuilding);
     ASSERT_GT(frameUntil([&] { return !game().staticPassPending(); }), 0);
 
     startPathBuild();
     EXPECT_TRUE(game().buildOrder().empty());
-    BlockPtr late = place(items[1], 750, 350);
-    game().resetBlocks();
+    BlockPtr late = place(items[1], 750, 400);
+    h.click("resetBuildBtn");
     EXPECT_TRUE(late->isDestroyed());
     EXPECT_FALSE(early->isDestroyed());
     EXPECT_EQ(game().itemActors, ActorList{early});
     EXPECT_EQ(early->body()->GetType(), b2_staticBody);
+    EXPECT_EQ(ui().itemsBar->itemsLen(), 2);
 }
 
 TEST_F(BuildModeTest, ABlockThatLeavesTheSceneWhileHeldIsForgottenWithItsJoint) {
     startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE}, {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE}});
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE},
+                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE},
+                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
     startPathBuild();
-    BlockPtr other = place(items[1], 600, 350);
-    BlockPtr held = take(items[0], 700, 300);
+    BlockPtr other = place(items[1], 600, 400);
+    BlockPtr held = take(items[0]);
+    moveTo(700, 350, 5);
     held->toBeRemovedOnUpdate = true;  // as a critter's last hit would
     h.frame();
     EXPECT_TRUE(held->isDestroyed());
     EXPECT_EQ(game().mouseJoint(), nullptr);
     EXPECT_TRUE(game().hasItemOnMouse()) << "until the finger is lifted";
-    moveTo(720, 300, 2);
-    letGo(720, 300);
+    moveTo(720, 350, 2);
+    letGo(720, 350);
     EXPECT_FALSE(game().hasItemOnMouse());
+    EXPECT_EQ(ui().itemsBar->itemsLen(), 1) << "its item is taken out as for a placement";
     EXPECT_EQ(game().buildOrder(), (ActorList{other, held})) << "the build order keeps blocks that left";
 
-    const std::size_t bar = ui().itemsBar->items().size();
     const int parts = partsInScene();
     game().undoLastBlock();
-    EXPECT_EQ(ui().itemsBar->items().size(), bar + 1);
+    EXPECT_EQ(ui().itemsBar->itemsLen(), 2);
     EXPECT_EQ(ui().itemsBar->items().back()->itemInfo(), items[0]);
     EXPECT_EQ(partsInScene(), parts) << "not broken a second time";
     EXPECT_EQ(game().itemActors, ActorList{other});
@@ -351,10 +409,13 @@ TEST_F(BuildModeTest, ABlockThatLeavesTheSceneWhileHeldIsForgottenWithItsJoint) 
 
 TEST_F(BuildModeTest, ClearingTheLevelWhileDraggingDestroysTheHeldBlockOnceWithoutParts) {
     startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE}, {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE}});
+    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE},
+                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE},
+                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
     startPathBuild();
-    BlockPtr placed = place(items[1], 600, 350);
-    BlockPtr held = take(items[0], 700, 300);
+    BlockPtr placed = place(items[1], 600, 400);
+    BlockPtr held = take(items[0]);
+    moveTo(700, 350, 5);
     game().clearLevel();
     EXPECT_TRUE(held->isDestroyed());
     EXPECT_TRUE(placed->isDestroyed());
@@ -365,7 +426,7 @@ TEST_F(BuildModeTest, ClearingTheLevelWhileDraggingDestroysTheHeldBlockOnceWitho
     EXPECT_TRUE(game().buildOrder().empty());
     EXPECT_EQ(partsInScene(), 0);
     EXPECT_EQ(game().physics().world().GetJointCount(), 0) << "the hero went too";
-    letGo(700, 300);
+    letGo(700, 350);
 }
 
 TEST_F(BuildModeTest, TheReportNamesTheBuildAndListsThePlacedBlocks) {
@@ -376,8 +437,7 @@ TEST_F(BuildModeTest, TheReportNamesTheBuildAndListsThePlacedBlocks) {
     EXPECT_EQ(GameReport::report(game())["blocks"], nlohmann::json::array());
     startPathBuild();
     EXPECT_EQ(GameReport::report(game())["build"], "path");
-    BlockPtr block = place(items[0], 650, 350);
-    game().endPathBuilderMode();
+    BlockPtr block = place(items[0], 650, 400);
     ASSERT_GT(frameUntil([&] { return !game().staticPassPending(); }), 0);
     const auto report = GameReport::report(game());
     EXPECT_EQ(report["build"], "none");
@@ -419,7 +479,7 @@ protected:
         const int started = frameUntil([&] { return game().playerIsBuilding; }, 600);
         h.releaseKey(platform::Keys::RIGHT);
         ASSERT_GT(started, 0) << "the hero reaches the defence point";
-        h.frames(3);
+        h.frames(21);  // the bar slides in
     }
 };
 
@@ -435,52 +495,80 @@ TEST_F(DefenceTest, ABuildUpAtTheDefencePointLaunchesAndItsEndBreaksEveryPlacedB
     EXPECT_TRUE(ui().confirmBuildBtn2->visible());
     EXPECT_FALSE(ui().confirmBuildBtn1->visible());
 
-    const auto& offered = ui().itemsBar->items();
+    std::vector<ItemInfoPtr> offered;
+    for (const auto& item : ui().itemsBar->items()) offered.push_back(item->itemInfo());
     ASSERT_EQ(offered.size(), 3u);
     const platform::Point hero = h.heroOnScreen();
     std::vector<BlockPtr> blocks;
-    for (std::size_t i = 0; i < offered.size(); ++i)
-        blocks.push_back(place(offered[i]->itemInfo(), hero.x + 120 + 70 * double(i), hero.y - 60));
+    for (std::size_t i = 0; i < 2; ++i) blocks.push_back(place(offered[i], hero.x + 120 + 70 * double(i), hero.y - 60));
     h.frames(20);
-    for (const auto& b : blocks) ASSERT_FALSE(b->isDestroyed());
-
-    // Launching waits while a block is held.
-    BlockPtr held = take(std::make_shared<ItemInfo>(I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE), hero.x + 300, hero.y - 100);
-    game().launchCritters();
-    EXPECT_FALSE(game().playerIsDefending);
-    game().destroyCurrentItemOnMouse();
-    letGo(hero.x + 300, hero.y - 100);
-
-    const int gems = game().gemsNumTotal();
-    game().launchCritters();
-    EXPECT_TRUE(launchedAsDefending) << "the flags are up before the attack runs";
-    EXPECT_STREQ(game().buildMode(), "defending");
-    EXPECT_FALSE(ui().itemsBarEnabled());
-    EXPECT_EQ(h.hero().body()->GetType(), b2_dynamicBody);
-    EXPECT_TRUE(game().vlorkLocked) << "held until the defence ends";
     for (const auto& b : blocks) {
-        EXPECT_EQ(PhysVals::pendingType(b->body()), b2_dynamicBody);
-        EXPECT_FALSE(PhysVals::pendingBullet(b->body()));
+        ASSERT_NE(b, nullptr);
+        ASSERT_FALSE(b->isDestroyed());
     }
 
-    int expectedParts = 0;
-    for (const auto& b : blocks) expectedParts += int(b->partOutlines().size());
-    h.frame();
+    // Launching waits while a block is held; let go over the bar, the block goes back.
+    BlockPtr held = take(offered[2]);
+    const platform::Point overTheBar = pressedAt;
+    moveTo(hero.x + 300, hero.y - 100, 10);
+    game().launchCritters();
+    EXPECT_FALSE(game().playerIsDefending);
+    moveTo(overTheBar.x, overTheBar.y, 10);
+    letGo(overTheBar.x, overTheBar.y);
+    EXPECT_TRUE(held->isDestroyed());
+
+    const int gems = game().gemsNumTotal();
+    ASSERT_TRUE(h.click("confirmBuildBtn2"));
+    EXPECT_TRUE(launchedAsDefending) << "the flags are up before the attack runs";
+    for (auto& b : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn2}) EXPECT_FALSE(b->visible());
+    EXPECT_FALSE(ui().itemsBarEnabled());
+    EXPECT_EQ(h.hero().body()->GetType(), b2_dynamicBody);
+    // The attack let the defence end at once: it ended in the click's frame.
     EXPECT_FALSE(game().playerIsDefending);
     EXPECT_FALSE(game().vlorkLocked);
     EXPECT_FALSE(h.hero().cautious());
-    for (const auto& b : blocks) EXPECT_TRUE(b->isDestroyed());
+    int expectedParts = 0;
+    for (const auto& b : blocks) {
+        EXPECT_TRUE(b->isDestroyed());
+        expectedParts += int(b->partOutlines().size());
+    }
     EXPECT_TRUE(game().itemActors.empty());
     EXPECT_TRUE(game().buildOrder().empty());
     EXPECT_EQ(partsInScene(), expectedParts);
-    EXPECT_EQ(game().gemsNumTotal(), gems) << "two of the blocks carry gems; breaking at the end awards none";
-    for (auto& b : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn2}) EXPECT_FALSE(b->visible());
+    EXPECT_EQ(game().gemsNumTotal(), gems) << "a block carries a gem; breaking at the end awards none";
     EXPECT_STREQ(game().buildMode(), "none");
+}
+
+TEST_F(DefenceTest, TheReleaseThatEmptiesTheBarLaunchesAndTheDefenceWaitsForItsEnd) {
+    // This attack does not end the defence by itself.
+    defencePoint->setTriggerFunction([this] { launchedAsDefending = true; });
+    std::vector<ItemInfoPtr> offered;
+    for (const auto& item : ui().itemsBar->items()) offered.push_back(item->itemInfo());
+    const platform::Point hero = h.heroOnScreen();
+    std::vector<BlockPtr> blocks;
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        blocks.push_back(place(offered[i], hero.x + 120 + 70 * double(i), hero.y - 60));
+    for (const auto& b : blocks) ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(launchedAsDefending);
+    EXPECT_STREQ(game().buildMode(), "defending");
+    for (auto& b : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn2}) EXPECT_FALSE(b->visible());
+    for (const auto& b : blocks) {
+        EXPECT_EQ(PhysVals::pendingType(b->body()), b2_dynamicBody);
+        EXPECT_FALSE(PhysVals::pendingBullet(b->body())) << "loose blocks, no longer fast bodies";
+    }
+    h.frames(40);
+    EXPECT_STREQ(game().buildMode(), "defending");
+    EXPECT_TRUE(game().vlorkLocked) << "held until the defence ends";
+    for (const auto& b : blocks) EXPECT_FALSE(b->isDestroyed());
+    game().okToEndDefense = true;
+    h.frame();
+    EXPECT_STREQ(game().buildMode(), "none");
+    for (const auto& b : blocks) EXPECT_TRUE(b->isDestroyed());
 }
 
 TEST_F(DefenceTest, TheDefenceBuildOrderIsNotEmptiedAtItsStart) {
     // The start of a build-up keeps the order; only a path build starts a fresh one.
-    BlockPtr block = place(ui().itemsBar->items()[0]->itemInfo(), 500, 300);
+    BlockPtr block = place(ui().itemsBar->items()[0]->itemInfo(), 600, 300);
     game().startDefenseModeOnNextUpdate = true;
     h.frame();
     EXPECT_EQ(game().buildOrder(), ActorList{block});

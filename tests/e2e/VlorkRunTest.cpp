@@ -129,7 +129,8 @@ TEST_F(VlorkRun, HeadlessWritesAPngAReportAndATrace) {
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["frames"], 200);
     EXPECT_EQ(report["errors"], nlohmann::json::array());
-    for (const char* key : {"controls", "screen", "level", "hero", "totals", "checkpoints", "levelStates"})
+    for (const char* key :
+         {"controls", "screen", "level", "hero", "totals", "checkpoints", "build", "blocks", "levelStates"})
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_TRUE(report["level"].is_null()) << "no level runs at start-up";
     EXPECT_EQ(report["totals"]["gems"], 7) << "nothing saved: seven gems";
@@ -349,7 +350,7 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     std::getline(trace, first);
     auto line = nlohmann::ordered_json::parse(first);
     EXPECT_EQ(line["screen"], "level");
-    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music"}));
+    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music", "blocks", "parts"}));
     EXPECT_EQ(keysOf(line["hero"]), (std::vector<std::string>{"x", "y", "hp", "state"}));
     EXPECT_EQ(readPng(file("l1.png")).width, 1024);
 }

@@ -616,3 +616,45 @@ TEST_F(VlorkRun, TheProgressToolSaysWhatIsWrongAndChangesNothing) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"progress.dat", "progress.key"}));
 }
+
+// The winning scripts of tests/levels, replayed through the executable's own input path. Each
+// also stops on the way, where the build must stand as the script means it to.
+TEST_F(VlorkRun, TheLevelScriptsWinWithTheHeroAlive) {
+    struct Stop {
+        int frame;
+        const char* build;
+        std::size_t frozenBlocks;  // placed blocks, every one of them static
+    };
+    const struct {
+        const char* script;
+        int level, frames;
+        std::vector<Stop> stops;
+    } scripts[] = {
+        // The build starts at the point, the board is placed and frozen before the hero walks.
+        {"level02-win.txt", 2, 480, {{145, "path", 0}, {255, "none", 1}}},
+        // A drag let go over the bar, then an undo and a reset, leave the build going and empty.
+        {"level02-undo-reset-win.txt", 2, 540, {{190, "path", 0}, {205, "path", 0}, {315, "none", 1}}},
+    };
+    for (const auto& s : scripts) {
+        SCOPED_TRACE(s.script);
+        const std::string input = std::string(VLORK_SOURCE_DIR) + "/tests/levels/" + s.script;
+        const std::string run = "--level " + std::to_string(s.level) + " --input " + input + " --report r.json ";
+        for (const Stop& stop : s.stops) {
+            SCOPED_TRACE("frame " + std::to_string(stop.frame));
+            Outcome r = headless(run + "--frames " + std::to_string(stop.frame));
+            ASSERT_EQ(r.code, 0) << r.err;
+            nlohmann::json report = json("r.json");
+            EXPECT_EQ(report["build"], stop.build);
+            EXPECT_EQ(report["blocks"].size(), stop.frozenBlocks);
+            for (const auto& block : report["blocks"]) EXPECT_EQ(block["static"], true);
+        }
+        Outcome r = headless(run + "--frames " + std::to_string(s.frames));
+        ASSERT_EQ(r.code, 0) << r.err;
+        nlohmann::json report = json("r.json");
+        EXPECT_EQ(report["errors"], nlohmann::json::array());
+        EXPECT_EQ(report["level"]["number"], s.level);
+        EXPECT_EQ(report["level"]["won"], true);
+        EXPECT_EQ(report["hero"]["state"], "normal");
+        EXPECT_GT(report["hero"]["hp"].get<double>(), 0);
+    }
+}

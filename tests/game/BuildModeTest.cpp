@@ -74,6 +74,24 @@ protected:
         return block;
     }
     platform::Point pressedAt;
+
+    // A path build of three items: the first placed, the second held over the scene.
+    struct PlacedAndHeld {
+        std::vector<ItemInfoPtr> items;
+        BlockPtr placed, held;
+    };
+    PlacedAndHeld placeOneAndHoldOne() {
+        startFlat();
+        PlacedAndHeld b;
+        b.items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE},
+                         {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_CIRCLE},
+                         {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_BOARD}});
+        startPathBuild();
+        b.placed = place(b.items[0], 600, 400);
+        b.held = take(b.items[1]);
+        moveTo(700, 350, 5);
+        return b;
+    }
     int partsInScene() const {
         return int(std::count_if(h.main->actors.begin(), h.main->actors.end(),
                                  [](const ActorPtr& a) { return a->type() == Actor::TYPE_BROKEN_BUILDING_BLOCK; }));
@@ -284,14 +302,7 @@ TEST_F(BuildModeTest, UndoBreaksTheLastBlockAndOffersItsItemAgainAtTheEndOfTheBa
 }
 
 TEST_F(BuildModeTest, WhileABlockIsHeldUndoResetAndConfirmingDoNothing) {
-    startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_SQUARE},
-                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_CIRCLE},
-                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_BOARD}});
-    startPathBuild();
-    BlockPtr placed = place(items[0], 600, 350);
-    BlockPtr held = take(items[1]);
-    moveTo(750, 350, 10);
+    auto [items, placed, held] = placeOneAndHoldOne();
     game().undoLastBlock();
     game().resetBlocks();
     game().endPathBuilderMode();
@@ -301,7 +312,7 @@ TEST_F(BuildModeTest, WhileABlockIsHeldUndoResetAndConfirmingDoNothing) {
     EXPECT_TRUE(game().playerIsBuilding);
     EXPECT_TRUE(ui().confirmBuildBtn1->visible());
     EXPECT_NE(game().mouseJoint(), nullptr);
-    letGo(750, 350);
+    letGo(700, 350);
     h.click("confirmBuildBtn1");
     EXPECT_FALSE(game().playerIsBuilding);
     EXPECT_FALSE(ui().confirmBuildBtn1->visible());
@@ -379,14 +390,7 @@ TEST_F(BuildModeTest, EachPathBuildWalksBackOnlyItsOwnBlocks) {
 }
 
 TEST_F(BuildModeTest, ABlockThatLeavesTheSceneWhileHeldIsForgottenWithItsJoint) {
-    startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE},
-                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE},
-                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
-    startPathBuild();
-    BlockPtr other = place(items[1], 600, 400);
-    BlockPtr held = take(items[0]);
-    moveTo(700, 350, 5);
+    auto [items, other, held] = placeOneAndHoldOne();
     held->toBeRemovedOnUpdate = true;  // as a critter's last hit would
     h.frame();
     EXPECT_TRUE(held->isDestroyed());
@@ -401,21 +405,14 @@ TEST_F(BuildModeTest, ABlockThatLeavesTheSceneWhileHeldIsForgottenWithItsJoint) 
     const int parts = partsInScene();
     game().undoLastBlock();
     EXPECT_EQ(ui().itemsBar->itemsLen(), 2);
-    EXPECT_EQ(ui().itemsBar->items().back()->itemInfo(), items[0]);
+    EXPECT_EQ(ui().itemsBar->items().back()->itemInfo(), items[1]);
     EXPECT_EQ(partsInScene(), parts) << "not broken a second time";
     EXPECT_EQ(game().itemActors, ActorList{other});
     EXPECT_EQ(game().buildOrder(), ActorList{other});
 }
 
 TEST_F(BuildModeTest, ClearingTheLevelWhileDraggingDestroysTheHeldBlockOnceWithoutParts) {
-    startFlat();
-    auto items = offer({{I::MATERIAL_TYPE_STONE, I::SHAPE_TYPE_CIRCLE},
-                        {I::MATERIAL_TYPE_WOOD, I::SHAPE_TYPE_SQUARE},
-                        {I::MATERIAL_TYPE_ICE, I::SHAPE_TYPE_SQUARE}});
-    startPathBuild();
-    BlockPtr placed = place(items[1], 600, 400);
-    BlockPtr held = take(items[0]);
-    moveTo(700, 350, 5);
+    auto [items, placed, held] = placeOneAndHoldOne();
     game().clearLevel();
     EXPECT_TRUE(held->isDestroyed());
     EXPECT_TRUE(placed->isDestroyed());

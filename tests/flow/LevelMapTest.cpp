@@ -129,7 +129,6 @@ TEST_F(FlowTest, TheMapStandsAtTheTopScaledByTheScreenHeightAndCentredAcross) {
 }
 
 TEST(FlowScreenSize, OnAWideScreenTheMapIsScaledByItsHeightAlone) {
-    flowstandin::registerScreenArt();
     GameHarness h(GameHarness::Options{1280, 720, 1});
     auto& map = *h.game().uiManager->levelMapScreen;
     EXPECT_NEAR(map.scaleX(), 1.2, 1e-9);
@@ -203,7 +202,6 @@ TEST_F(FlowTest, TheLoadingPromptStandsAtTheScreenCentreAndItsSwirlTurnsEveryFra
 
 TEST(FlowScreenSize, TheMapWaitsForTheScreenSizeBeforeItIsBuiltAndScaled) {
     art::registerAllArt();
-    flowstandin::registerScreenArt();
     platform::VirtualClock clock;
     platform::Runtime runtime{clock};
     GameHarness::registerSounds(runtime.sound(), false);

@@ -13,6 +13,7 @@
 #include "platform/Assets.h"
 #include "platform/Event.h"
 #include "platform/Sprite.h"
+#include "platform/TextField.h"
 #include "platform/Tween.h"
 
 namespace vlork {
@@ -111,9 +112,11 @@ void UiManager::makeElements() {
     uiInstructionsScreen = element("UiInstructionsScreen", "uiInstructionsScreen");
     itemsBarInstructionsScreen = element("ItemsBarInstructionsScreen", "itemsBarInstructionsScreen");
     loadingPrompt = element("LoadingPromptMC", "loadingPrompt");
-    // A prompt, not a control: what lies under it still takes clicks.
-    loadingPrompt->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(loadingPrompt.get())) c->setMouseChildren(false);
+    // Pictures, not controls: what lies under them still takes presses and clicks.
+    for (const DisplayObjectPtr& picture : {loadingPrompt, uiInstructionsScreen, itemsBarInstructionsScreen}) {
+        picture->setMouseEnabled(false);
+        if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(picture.get())) c->setMouseChildren(false);
+    }
 }
 
 ClipWiring& UiManager::wiring(const DisplayObjectPtr& clip) {
@@ -507,6 +510,9 @@ void UiManager::wireShopItem(std::size_t index, const DisplayObjectPtr& item) {
     item->addEventListener(MouseEvent::ROLL_OVER, hover(SHOP_HOVER_SCALE, 1, true));
     item->addEventListener(MouseEvent::ROLL_OUT, hover(1, SHOP_REST_ALPHA, false));
     item->addEventListener(MouseEvent::CLICK, [this, index](Event&) { buyShopItem(index); });
+    for (const char* field : {"priceTF", "dearPriceTF"})
+        if (auto* price = dynamic_cast<platform::TextField*>(findChild(*item, field).get()))
+            price->setText(std::to_string(SHOP_ITEMS[index].cost));
 }
 
 void UiManager::assesShopScreenItemsState() {

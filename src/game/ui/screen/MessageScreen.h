@@ -15,11 +15,13 @@ public:
     MessageScreen() : ArtClip("MessageScreenMC") {}
 
     const std::string& message() const { return message_; }
-    // Writes the text, also while the box is hidden.
+    // Writes the text, also while the box is hidden, centred in the height of the field.
     void setMessage(const std::string& text);
 
 private:
     std::string message_;
+    // Where the field stands in the art, before any centring.
+    double fieldTop_ = 0, fieldHeight_ = -1;
 };
 
 using MessageScreenPtr = std::shared_ptr<MessageScreen>;

@@ -4,6 +4,7 @@
 #include "art/VlorkArt.h"
 #include "art/WorldArt.h"
 #include "art/blocks/BlockArt.h"
+#include "art/critters/CritterArt.h"
 #include "art/terrain/TerrainArt.h"
 
 namespace art {
@@ -14,6 +15,7 @@ void registerAllArt() {
     registerWorldAndScreenArt();
     registerTerrainArt();
     registerBlockEffects();
+    registerCritterArt();
 }
 
 }  // namespace art

@@ -155,19 +155,30 @@ void limb(Graphics& g, Point a, Point b, double width, std::uint32_t colour, Fin
 
 void fluffy(Graphics& g, Point c, double r, int bumps, std::uint32_t colour, Finish f, double bumpDepth,
             double turnDegrees) {
+    fluffy(g, around(c.x, c.y, r, r), bumps, colour, f, bumpDepth, turnDegrees);
+}
+
+void fluffy(Graphics& g, const Rectangle& box, int bumps, std::uint32_t colour, Finish f, double bumpDepth,
+            double turnDegrees) {
     bumps = std::max(3, bumps);
-    begin(g, colour, around(c.x, c.y, r, r), f);
-    double inner = r * (1 - bumpDepth);
+    begin(g, colour, box, f);
+    Point c{box.x + box.width / 2, box.y + box.height / 2};
+    double rx = box.width / 2, ry = box.height / 2;
+    // A point of the ellipse scaled by k from its centre.
+    auto at = [&](double k, double degrees) {
+        return Point{c.x + rx * k * std::cos(degrees * kDeg), c.y + ry * k * std::sin(degrees * kDeg)};
+    };
+    double inner = 1 - bumpDepth;
     double step = 360.0 / bumps;
-    Point p = polar(c, inner, turnDegrees);
+    Point p = at(inner, turnDegrees);
     g.moveTo(p.x, p.y);
     for (int i = 0; i < bumps; ++i) {
         double a0 = turnDegrees + i * step;
         double a1 = a0 + step;
         // Control points outside the rim make each scallop reach the full radius.
-        double reach = r * 1.0 + (r - inner) * 0.35;
-        Point c1 = polar(c, reach, a0 + step * 0.12), c2 = polar(c, reach, a1 - step * 0.12);
-        Point q = polar(c, inner, a1);
+        double reach = 1 + bumpDepth * 0.35;
+        Point c1 = at(reach, a0 + step * 0.12), c2 = at(reach, a1 - step * 0.12);
+        Point q = at(inner, a1);
         g.cubicCurveTo(c1.x, c1.y, c2.x, c2.y, q.x, q.y);
     }
     g.closePath();

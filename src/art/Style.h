@@ -106,6 +106,9 @@ void limb(Graphics& g, Point a, Point b, double width, std::uint32_t colour, Fin
 // A circle with a scalloped edge: fur, pompoms, snow puffs, clouds.
 void fluffy(Graphics& g, Point c, double r, int bumps, std::uint32_t colour, Finish f = Finish::Shaded,
             double bumpDepth = 0.18, double turnDegrees = 0);
+// The same edge around an ellipse: fleece, fur coats.
+void fluffy(Graphics& g, const Rectangle& box, int bumps, std::uint32_t colour, Finish f = Finish::Shaded,
+            double bumpDepth = 0.18, double turnDegrees = 0);
 // A star with rounded points.
 void star(Graphics& g, Point c, double rOuter, double rInner, int points, std::uint32_t colour,
           double turnDegrees = -90, Finish f = Finish::Shaded);

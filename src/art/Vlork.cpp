@@ -19,6 +19,7 @@ constexpr Point NEAR_SHOULDER{-15.5, -21}, FAR_SHOULDER{15.5, -21};
 constexpr Point KNOT{11, -16.5};
 constexpr double FACE_Y = -33, FACE_R = 22;
 constexpr Point NEAR_EAR{-19.5, -40}, FAR_EAR{18.5, -43.5};
+constexpr double EYE_H = 10.5;
 // Arm space (origin: the shoulder, the arm hanging down +y).
 constexpr Point HAND{0, 10};
 
@@ -216,68 +217,6 @@ FaceLayout layoutFace(const VlorkPose& p) {
     return f;
 }
 
-void drawEye(Graphics& g, Point c, double wk, const VlorkPose& p, bool nearSide) {
-    const double w = 8.2 * wk, h = 10.5;
-    const double heavy = DETAIL * 1.4;
-    Eyes kind = p.eyes;
-    if (kind == Eyes::Open && p.eyeOpen < 0.3) kind = Eyes::Closed;
-    switch (kind) {
-        case Eyes::Open: {
-            double hh = h * std::clamp(p.eyeOpen, 0.0, 1.0);
-            g.noLine();
-            g.beginFill(INK);
-            g.drawEllipse(c.x - w / 2, c.y - hh / 2, w, hh);
-            g.endFill();
-            double k = std::clamp((p.eyeOpen - 0.3) / 0.7, 0.0, 1.0);
-            highlight(g, around(c.x + w * 0.17, c.y - hh * 0.2, 1.9 * k, 2.1 * k), 1);
-            highlight(g, around(c.x - w * 0.2, c.y + hh * 0.24, 0.9 * k, 0.9 * k), 0.9);
-            break;
-        }
-        case Eyes::Closed:
-            mark(g, {{c.x - w / 2, c.y - 0.5}, {c.x, c.y + 2}, {c.x + w / 2, c.y - 0.5}}, heavy);
-            break;
-        case Eyes::Happy:
-            mark(g, {{c.x - w / 2, c.y + 1.5}, {c.x, c.y - 2.5}, {c.x + w / 2, c.y + 1.5}}, heavy);
-            break;
-        case Eyes::Squeeze: {
-            double s = nearSide ? 1 : -1;
-            mark(g, {{c.x - s * w / 2, c.y - 3.6}, {c.x + s * w / 2, c.y}, {c.x - s * w / 2, c.y + 3.6}}, heavy, INK, 1,
-                 Curve::Sharp);
-            break;
-        }
-        case Eyes::Dizzy: {
-            std::vector<Point> spiral;
-            double turn = nearSide ? 1 : -1;
-            for (int i = 0; i <= 24; ++i) {
-                double t = i / 24.0;
-                double a = turn * (t * 4 * std::numbers::pi + p.flutterPhase * 2 * std::numbers::pi);
-                spiral.push_back({c.x + std::cos(a) * 4.6 * t * wk, c.y + std::sin(a) * 4.6 * t});
-            }
-            mark(g, spiral, DETAIL * 1.1);
-            break;
-        }
-        case Eyes::Cross: {
-            double r = 3.4;
-            mark(g, {{c.x - r * wk, c.y - r}, {c.x + r * wk, c.y + r}}, heavy);
-            mark(g, {{c.x - r * wk, c.y + r}, {c.x + r * wk, c.y - r}}, heavy);
-            break;
-        }
-        case Eyes::Wide: {
-            outline(g, DETAIL);
-            g.beginFill(pal::Snow);
-            g.drawEllipse(c.x - w * 0.62, c.y - h * 0.58, w * 1.24, h * 1.16);
-            g.endFill();
-            g.noLine();
-            Point pupil{c.x + 1.6 * std::clamp(p.look, -1.0, 1.0) * wk, c.y + 1.8 * p.lookY};
-            g.beginFill(INK);
-            g.drawEllipse(pupil.x - 2.4 * wk, pupil.y - 2.8, 4.8 * wk, 5.6);
-            g.endFill();
-            highlight(g, around(pupil.x + 0.8, pupil.y - 1, 0.9, 0.9), 1);
-            break;
-        }
-    }
-}
-
 void drawMouth(Graphics& g, Point m, double wk, Mouth kind) {
     g.noLine();
     switch (kind) {
@@ -360,8 +299,9 @@ void drawFace(Graphics& g, const VlorkPose& p) {
         g.drawEllipse(f.farCheek.x - 3.4 * 0.7, f.farCheek.y - 1.9, 6.8 * 0.7, 3.8);
         g.endFill();
     }
-    drawEye(g, f.nearEye, f.nearW, p, true);
-    drawEye(g, f.farEye, f.farW, p, false);
+    EyeLook eyes{p.eyes, p.eyeOpen, {p.look, p.lookY}, p.flutterPhase};
+    drawEye(g, f.nearEye, EYE_H, f.nearW, eyes, true);
+    drawEye(g, f.farEye, EYE_H, f.farW, eyes, false);
     if (std::abs(p.brows) > 0.05) {
         double t = 2.2 * std::clamp(p.brows, -1.0, 1.0);
         double by = f.eyeY - 9;

@@ -14,11 +14,11 @@
 
 #include <memory>
 
+#include "art/Eyes.h"
 #include "art/Pose.h"
 
 namespace art {
 
-enum class Eyes { Open, Closed, Happy, Squeeze, Dizzy, Cross, Wide };
 enum class Mouth { Smile, Grin, Open, Ooh, Flat, Wobbly, Grimace, Tongue };
 
 struct VlorkPose {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "art/DizzyStars.h"
 #include "art/Style.h"
 #include "art/Vlork.h"
 #include "platform/Assets.h"
@@ -193,24 +194,6 @@ ShapePtr addImpact(MovieClip& clip) {
     });
 }
 
-ShapePtr addStar(MovieClip& clip, const std::string& name, double r) {
-    return addShape(clip, name, [r](Graphics& g) {
-        star(g, {0, 0}, r, r * 0.5, 5, pal::Honey, -90, Finish::Fine);
-        highlight(g, around(-r * 0.2, -r * 0.25, r * 0.22, r * 0.16), 0.8);
-    });
-}
-
-// Small stars circling an ellipse; those on the far side are smaller and dimmer.
-void orbit(const std::vector<ShapePtr>& stars, Point centre, double rx, double ry, double turns, double alpha) {
-    for (std::size_t k = 0; k < stars.size(); ++k) {
-        double a = kTau * (turns + double(k) / stars.size());
-        double depth = (std::sin(a) + 1) / 2;  // 1 nearest
-        Xform t{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a), std::fmod(turns * 360 + k * 40, 360),
-                0.75 + 0.25 * depth, 0.75 + 0.25 * depth};
-        place(*stars[k], t, alpha * (0.65 + 0.35 * depth));
-    }
-}
-
 // One-shot: recoils and hops back from a blow, then stands again by its frame index 25.
 constexpr int HIT_FRAMES = 26;
 MovieClipPtr hitClip() {
@@ -322,8 +305,7 @@ MovieClipPtr knockOutClip() {
     angle.at(0, 0).at(4, -14, ease::out).at(10, -90, ease::in).at(13, -84, ease::out).at(16, -90, ease::in);
     lift.at(0, 0).at(10, -3, ease::in).at(13, -9, ease::out).at(16, -3, ease::in);
 
-    std::vector<ShapePtr> stars{addStar(*h.clip, "star1", 4.6), addStar(*h.clip, "star2", 4),
-                                addStar(*h.clip, "star3", 4.6)};
+    auto stars = addDizzyStars(*h.clip, {4.6, 4, 4.6});
     h.clip->setPoser([rig = h.rig, keys, angle, lift, stars](MovieClip&, int f) {
         double i = f - 1;
         VlorkPose p = keys(i);
@@ -344,8 +326,7 @@ MovieClipPtr knockOutClip() {
 constexpr int STUNNED_FRAMES = 94;
 MovieClipPtr stunnedClip() {
     auto h = startHeroClip("VlorkStunnedAnimMC", STUNNED_FRAMES);
-    std::vector<ShapePtr> stars{addStar(*h.clip, "star1", 5), addStar(*h.clip, "star2", 4.4),
-                                addStar(*h.clip, "star3", 5)};
+    auto stars = addDizzyStars(*h.clip, {5, 4.4, 5});
     h.clip->setPoser([rig = h.rig, stars](MovieClip&, int f) {
         double i = f - 1;
         VlorkPose rest = standPose(0);

@@ -23,13 +23,13 @@ const char* heroState(const VlorkActor& hero) {
 
 }  // namespace
 
-nlohmann::json GameReport::screen(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::screen(const VlorkMain& main) {
     std::string name = main.uiManager->screen();
     if (name.empty()) return nullptr;
     return name;
 }
 
-nlohmann::json GameReport::level(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::level(const VlorkMain& main) {
     if (!main.frameLoopAttached()) return nullptr;
     return {{"number", main.levelManager->levelNum()},
             {"ended", main.levelEnded()},
@@ -37,14 +37,14 @@ nlohmann::json GameReport::level(const VlorkMain& main) {
             {"frameTime", main.levelFrameTime()}};
 }
 
-nlohmann::json GameReport::hero(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::hero(const VlorkMain& main) {
     const auto& hero = main.vlork();
     if (!hero || hero->isDestroyed()) return nullptr;
     return {{"x", hero->costumeX()}, {"y", hero->costumeY()}, {"hp", hero->hp()}, {"state", heroState(*hero)}};
 }
 
-nlohmann::json GameReport::report(const VlorkMain& main) {
-    nlohmann::json checkpoints = nlohmann::json::array();
+nlohmann::ordered_json GameReport::report(const VlorkMain& main) {
+    nlohmann::ordered_json checkpoints = nlohmann::ordered_json::array();
     for (const auto& actor : *main.checkPointActors) {
         const auto* cp = dynamic_cast<const CheckPoint*>(actor.get());
         if (!cp) continue;
@@ -63,26 +63,26 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
             {"levelStates", main.uiManager->levelStates()}};
 }
 
-nlohmann::json GameReport::sounds() {
+nlohmann::ordered_json GameReport::sounds() {
     platform::Runtime& runtime = platform::Runtime::current();
     const auto& log = runtime.sound().log();
     // The log is in the order of play, so this frame's plays are at its end.
     auto first = log.end();
     while (first != log.begin() && std::prev(first)->frame == runtime.frameCount()) --first;
-    nlohmann::json plays = nlohmann::json::array();
+    nlohmann::ordered_json plays = nlohmann::ordered_json::array();
     for (auto it = first; it != log.end(); ++it) plays.push_back({{"name", it->name}, {"volume", it->volume}});
     return plays;
 }
 
-nlohmann::json GameReport::music(const VlorkMain& main) {
-    nlohmann::json tracks = nlohmann::json::object();
+nlohmann::ordered_json GameReport::music(const VlorkMain& main) {
+    nlohmann::ordered_json tracks = nlohmann::ordered_json::object();
     for (SoundManager::Music m : SoundManager::ALL_MUSIC)
         if (const auto& channel = main.soundManager->trackChannel(m))
             tracks[SoundManager::trackAsset(m)] = channel->volume();
     return tracks;
 }
 
-nlohmann::json GameReport::trace(const VlorkMain& main) {
+nlohmann::ordered_json GameReport::trace(const VlorkMain& main) {
     return {{"screen", screen(main)}, {"hero", hero(main)}, {"sounds", sounds()}, {"music", music(main)}};
 }
 

@@ -13,19 +13,19 @@ public:
     // in content pixels of its costume, hp, state: normal, stunned, knockedOut or frozen),
     // null without one; "totals"; "checkpoints" (the live list: kind and sensor centre);
     // "levelStates" (the level map's, as its selectors stand now).
-    static nlohmann::json report(const VlorkMain& main);
+    static nlohmann::ordered_json report(const VlorkMain& main);
     // "screen" and "hero", as in the report; "sounds", the plays of this frame in order,
     // each with its asset name and the volume it was started with; "music", each track
     // that plays (fading out included) by its asset name, with its channel's volume now.
-    static nlohmann::json trace(const VlorkMain& main);
+    static nlohmann::ordered_json trace(const VlorkMain& main);
     // The screen on top (see UiManager::screen); null when nothing shows.
-    static nlohmann::json screen(const VlorkMain& main);
+    static nlohmann::ordered_json screen(const VlorkMain& main);
 
 private:
-    static nlohmann::json level(const VlorkMain& main);
-    static nlohmann::json hero(const VlorkMain& main);
-    static nlohmann::json sounds();
-    static nlohmann::json music(const VlorkMain& main);
+    static nlohmann::ordered_json level(const VlorkMain& main);
+    static nlohmann::ordered_json hero(const VlorkMain& main);
+    static nlohmann::ordered_json sounds();
+    static nlohmann::ordered_json music(const VlorkMain& main);
 };
 
 }  // namespace vlork

@@ -46,8 +46,12 @@ void VlorkApplication::start(platform::Runtime& runtime, const platform::AppOpti
 
 std::uint32_t VlorkApplication::backgroundColour() const { return 0xbfe0f5; }
 
-nlohmann::json VlorkApplication::report() const { return main_ ? GameReport::report(*main_) : nlohmann::json::object(); }
+nlohmann::ordered_json VlorkApplication::report() const {
+    return main_ ? GameReport::report(*main_) : nlohmann::ordered_json::object();
+}
 
-nlohmann::json VlorkApplication::trace() const { return main_ ? GameReport::trace(*main_) : nlohmann::json::object(); }
+nlohmann::ordered_json VlorkApplication::trace() const {
+    return main_ ? GameReport::trace(*main_) : nlohmann::ordered_json::object();
+}
 
 }  // namespace vlork

@@ -20,8 +20,8 @@ public:
     ~VlorkApplication() override;
 
     void start(platform::Runtime& runtime, const platform::AppOptions& options) override;
-    nlohmann::json report() const override;
-    nlohmann::json trace() const override;
+    nlohmann::ordered_json report() const override;
+    nlohmann::ordered_json trace() const override;
     std::uint32_t backgroundColour() const override;
 
     VlorkMain* game() const { return main_.get(); }

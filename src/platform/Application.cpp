@@ -2,10 +2,11 @@
 
 namespace platform {
 
-nlohmann::json Application::trace() const {
-    nlohmann::json r = report();
-    if (!r.is_object()) return nlohmann::json::object();
-    return {{"screen", r.value("screen", nlohmann::json())}, {"hero", r.value("hero", nlohmann::json())}};
+nlohmann::ordered_json Application::trace() const {
+    nlohmann::ordered_json r = report();
+    if (!r.is_object()) return nlohmann::ordered_json::object();
+    return {{"screen", r.value("screen", nlohmann::ordered_json())},
+            {"hero", r.value("hero", nlohmann::ordered_json())}};
 }
 
 }  // namespace platform

@@ -33,12 +33,13 @@ public:
 
     // The application's part of the report, an object with the keys
     //   "screen", "level", "hero", "totals", "checkpoints", "levelStates"
-    // (see README.md for their meaning). A key left out is reported as null.
-    virtual nlohmann::json report() const = 0;
+    // (see README.md for their meaning and the order of their keys, which is kept). A key
+    // left out is reported as null.
+    virtual nlohmann::ordered_json report() const = 0;
 
     // The application's part of one trace line: "screen" and "hero" (null outside a level).
     // By default the same values as in the report.
-    virtual nlohmann::json trace() const;
+    virtual nlohmann::ordered_json trace() const;
 
     // The colour behind the display tree, 0xRRGGBB.
     virtual std::uint32_t backgroundColour() const { return 0x000000; }

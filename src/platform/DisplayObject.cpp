@@ -142,6 +142,11 @@ void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
     markDirty();
 }
 
+void DisplayObject::setScreenClip(std::optional<Rectangle> r) {
+    screenClip_ = r;
+    markDirty();
+}
+
 void DisplayObject::contentChanged() {
     ++contentVersion_;
     markDirty();

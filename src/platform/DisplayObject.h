@@ -57,6 +57,13 @@ public:
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
     void setScrollRect(std::optional<Rectangle> r);
 
+    // Shows the object and its subtree only inside this rectangle of the stage, which stays
+    // put while the object or its ancestors move (a scrollRect moves with its object). The
+    // rectangle is not drawn, and outside it the object takes no pointer events. A picture
+    // drawn into a bitmap (an ancestor's cacheAsBitmap, BitmapData.draw) is not cut by it.
+    const std::optional<Rectangle>& screenClip() const { return screenClip_; }
+    void setScreenClip(std::optional<Rectangle> r);
+
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool useHandCursor() const { return useHandCursor_; }
@@ -129,6 +136,7 @@ private:
     ColorTransform colorTransform_;
     bool cacheAsBitmap_ = false;
     std::optional<Rectangle> scrollRect_;
+    std::optional<Rectangle> screenClip_;
     bool mouseEnabled_ = true;
     bool useHandCursor_ = false;
     DisplayObjectContainer* parent_ = nullptr;

@@ -1,11 +1,14 @@
 #include "platform/InputScript.h"
 
-#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "platform/ParseNumber.h"
+#include "platform/Quote.h"
 #include "platform/Report.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
@@ -35,6 +38,7 @@ const std::vector<EventSpec>& eventSpecs() {
         {"mouse-move", Kind::MouseMove, {Arg::X, Arg::Y}},
         {"mouse-up", Kind::MouseUp, {Arg::X, Arg::Y}},
         {"click", Kind::MouseDown, {Arg::Path}},
+        {"press", Kind::TouchBegin, {Arg::Path}},
         {"focus-lost", Kind::FocusLost, {}},
         {"focus-gained", Kind::FocusGained, {}},
         {"resize", Kind::Resize, {Arg::Width, Arg::Height}},
@@ -55,8 +59,6 @@ const char* argName(Arg a) {
     return "?";
 }
 
-std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
-
 // Reads one argument into the event; the reason when it does not fit.
 std::string readArg(Arg a, std::string_view text, ScriptEvent& ev) {
     switch (a) {
@@ -68,10 +70,11 @@ std::string readArg(Arg a, std::string_view text, ScriptEvent& ev) {
             return {};
         }
         case Arg::TouchId: {
-            std::int64_t id = 0;
-            if (!parseNumber(text, id) || id < 0) return "touch id " + inQuotes(text) + " is not a whole number of 0 or more";
-            ev.input.id = id;
-            return {};
+            std::uint64_t id = 0;
+            std::string reason =
+                readCount("touch id", text, id, 0, std::uint64_t(std::numeric_limits<std::int64_t>::max()));
+            ev.input.id = static_cast<std::int64_t>(id);
+            return reason;
         }
         case Arg::X:
         case Arg::Y: {
@@ -92,7 +95,7 @@ std::string readArg(Arg a, std::string_view text, ScriptEvent& ev) {
         case Arg::Path: {
             if (text.front() == '/' || text.back() == '/' || text.find("//") != std::string_view::npos)
                 return "path " + inQuotes(text) + " has an empty part";
-            ev.clickPath = text;
+            ev.path = text;
             return {};
         }
     }
@@ -113,10 +116,7 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 
 // Parses one line that has words; the reason when it is bad.
 std::string parseLine(const std::vector<std::string_view>& words, std::uint64_t lastFrame, ScriptEvent& ev) {
-    std::int64_t frame = 0;
-    if (!parseNumber(words[0], frame) || frame < 1)
-        return "frame " + inQuotes(words[0]) + " is not a whole number of 1 or more";
-    ev.frame = static_cast<std::uint64_t>(frame);
+    if (std::string reason = readCount("frame", words[0], ev.frame, 1); !reason.empty()) return reason;
     if (ev.frame < lastFrame)
         return "frame " + std::to_string(ev.frame) + " comes after frame " + std::to_string(lastFrame) +
                " (frames may not go back)";
@@ -142,8 +142,18 @@ std::string parseLine(const std::vector<std::string_view>& words, std::uint64_t 
 }
 
 std::string describe(const InputScript& script, const ScriptEvent& ev) {
-    return script.name + ":" + std::to_string(ev.line) + ": frame " + std::to_string(ev.frame) + ": click " +
-           ev.clickPath + ": ";
+    return script.name + ":" + std::to_string(ev.line) + ": frame " + std::to_string(ev.frame) + ": " +
+           (ev.isPress() ? "press " : "click ") + printable(ev.path) + ": ";
+}
+
+// Why a click or press cannot be the only pointer; empty when none is held. The mouse cannot
+// click while its button is held, and only the first finger down presses buttons.
+std::string heldPointer(const ScriptEvent& ev, const std::set<std::int64_t>& held) {
+    if (held.empty()) return {};
+    std::int64_t id = *held.begin();
+    std::string which = id == MOUSE_RAW_ID ? "the mouse button" : "finger " + std::to_string(id);
+    return which + " is held; a " + (ev.isPress() ? "press" : "click") +
+           " needs every finger and the mouse button up";
 }
 
 }  // namespace
@@ -153,6 +163,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
     script.name = name;
     std::uint64_t lastFrame = 0;
     int lineNo = 0;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         ++lineNo;
         std::size_t end = text.find('\n');
@@ -177,16 +188,29 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::string name = printable(file.string());
+    auto refuse = [&](const std::string& reason) {
         InputScript script;
-        script.name = file.string();
-        script.error = file.string() + ": cannot read: " + std::strerror(errno);
+        script.name = name;
+        script.error = name + ": " + reason;
         return script;
+    };
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) return refuse(std::string("cannot read: ") + std::strerror(errno));
+    // Read in pieces up to one byte past the limit: a device or a growing file has no size
+    // to ask for first, and a directory opens but fails on the first read.
+    std::string text;
+    char buf[1 << 16];
+    while (text.size() <= MAX_SCRIPT_BYTES) {
+        std::size_t n = std::fread(buf, 1, sizeof buf, in.get());
+        text.append(buf, n);
+        if (n == sizeof buf) continue;
+        if (std::ferror(in.get())) return refuse(std::string("cannot read: ") + std::strerror(errno));
+        break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    if (text.size() > MAX_SCRIPT_BYTES)
+        return refuse("more than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MiB, the most an input script may be");
+    return parse(text, name);
 }
 
 ClickTarget resolveClick(const Stage& stage, std::string_view path) {
@@ -204,7 +228,8 @@ ClickTarget resolveClick(const Stage& stage, std::string_view path) {
             t.error = "nothing named " + inQuotes(part) + (walked.empty() ? "" : " below " + inQuotes(walked));
             return t;
         }
-        walked += (walked.empty() ? "" : "/") + std::string(part);
+        if (!walked.empty()) walked += '/';
+        walked += part;
         below = dynamic_cast<const DisplayObjectContainer*>(found.get());
     }
     if (!found->isEffectivelyVisible()) {
@@ -239,25 +264,40 @@ ClickTarget resolveClick(const Stage& stage, std::string_view path) {
 }
 
 void InputPlayer::apply(std::uint64_t frame, Runtime& runtime, std::vector<std::string>& errors) {
+    // The pointers held when this frame's events reach the stage, kept as the stage keeps
+    // them: a down of a held pointer and an up of a free one change nothing.
+    std::set<std::int64_t> held;
+    for (const auto& [id, slot] : runtime.stage()->touchSlots()) held.insert(id);
+    auto post = [&](const InputEvent& e) {
+        using K = InputEvent::Kind;
+        if (e.kind == K::MouseDown) held.insert(MOUSE_RAW_ID);
+        if (e.kind == K::MouseUp) held.erase(MOUSE_RAW_ID);
+        if (e.kind == K::TouchBegin) held.insert(e.id);
+        if (e.kind == K::TouchEnd) held.erase(e.id);
+        runtime.postInput(e);
+    };
     auto& events = script_.events;
     while (next_ < events.size() && events[next_].frame <= frame) {
         const ScriptEvent& ev = events[next_++];
-        if (!ev.isClick()) {
-            runtime.postInput(ev.input);
+        if (!ev.aimsAtControl()) {
+            post(ev.input);
             continue;
         }
-        ClickTarget t = resolveClick(*runtime.stage(), ev.clickPath);
-        if (!t.object) {
+        ClickTarget t = resolveClick(*runtime.stage(), ev.path);
+        if (t.object) t.error = heldPointer(ev, held);
+        if (!t.error.empty()) {
             errors.push_back(describe(script_, ev) + t.error);
             continue;
         }
-        InputEvent down{InputEvent::Kind::MouseDown};
+        InputEvent down = ev.input;
         down.x = t.centre.x;
         down.y = t.centre.y;
-        InputEvent up = down;
-        up.kind = InputEvent::Kind::MouseUp;
-        runtime.postInput(down);
-        runtime.postInput(up);
+        post(down);
+        if (ev.isClick()) {
+            InputEvent up = down;
+            up.kind = InputEvent::Kind::MouseUp;
+            post(up);
+        }
     }
 }
 

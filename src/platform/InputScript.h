@@ -21,25 +21,34 @@ class Stage;
 struct ScriptEvent {
     std::uint64_t frame = 0;
     int line = 0;
-    InputEvent input{InputEvent::Kind::KeyDown};  // unused for a click
-    std::string clickPath;                        // set for `click PATH`
-    bool isClick() const { return !clickPath.empty(); }
+    // For `click PATH` a mouse down (and up), for `press PATH` finger 0's touch begin, both
+    // placed at the control's centre when the frame comes.
+    InputEvent input{InputEvent::Kind::KeyDown};
+    std::string path;  // the control of a click or a press
+    bool aimsAtControl() const { return !path.empty(); }
+    bool isClick() const { return aimsAtControl() && input.kind == InputEvent::Kind::MouseDown; }
+    bool isPress() const { return aimsAtControl() && input.kind == InputEvent::Kind::TouchBegin; }
 };
 
+// The largest input script read; a larger file is refused rather than read into memory.
+constexpr std::uintmax_t MAX_SCRIPT_BYTES = 64u << 20;
+
 struct InputScript {
-    std::string name;                 // the file, for messages
+    std::string name;                 // the file as messages show it
     std::vector<ScriptEvent> events;  // in file order; frames never decrease
     std::string error;                // "FILE:LINE: reason" when the script is rejected
 
     bool ok() const { return error.empty(); }
 
     // Frames are numbered from 1; lines of the same frame apply in file order, and a
-    // frame may not come after a later one. `name` prefixes the error messages.
+    // frame may not come after a later one. `name` prefixes the error messages. A leading
+    // UTF-8 byte order mark is skipped.
     static InputScript parse(std::string_view text, const std::string& name);
+    // Reads at most MAX_SCRIPT_BYTES; a file that cannot be read whole is an error.
     static InputScript load(const std::filesystem::path& file);
 };
 
-// Where a `click PATH` lands, worked out when its frame comes.
+// Where a `click PATH` or `press PATH` lands, worked out when its frame comes.
 struct ClickTarget {
     std::shared_ptr<DisplayObject> object;
     Point centre;
@@ -56,8 +65,10 @@ class InputPlayer {
 public:
     explicit InputPlayer(InputScript script) : script_(std::move(script)) {}
 
-    // Posts the events of `frame` (a click becomes a mouse down and up at the target's
-    // centre). A click that cannot land adds a line to `errors`.
+    // Posts the events of `frame`: a click becomes a mouse down and up at the target's
+    // centre, a press finger 0 going down there. A click or press must be the only pointer,
+    // as a person's would have to be for the control to feel it: one that cannot land, or
+    // comes while the mouse button or a finger is held, adds a line to `errors` instead.
     void apply(std::uint64_t frame, Runtime& runtime, std::vector<std::string>& errors);
     // Events of frames that never ran.
     std::size_t remaining() const { return script_.events.size() - next_; }

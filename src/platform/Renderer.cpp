@@ -184,6 +184,7 @@ struct Renderer::Impl {
     std::size_t textures = 0;
     RenderStats stats;
     SDL_Rect clip{};  // the clip in force, in output pixels
+    Matrix stageToOutput;
     std::weak_ptr<const DisplayObject> lastStage;
     bool warnedTexture = false;
 
@@ -453,6 +454,33 @@ struct Renderer::Impl {
         ct.alphaMultiplier *= o.alpha();
         if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
 
+        std::optional<SDL_Rect> outerClip;
+        if (const auto& screen = o.screenClip()) {
+            outerClip = clip;
+            if (!narrowClip(stageToOutput.transformRect(*screen))) return;
+        }
+        drawClipped(o, m, ct);
+        if (outerClip) restoreClip(*outerClip);
+    }
+
+    // Narrows the clip in force to a box of output pixels; false (and the clip unchanged)
+    // when nothing is left.
+    bool narrowClip(const Rectangle& box) {
+        const int x0 = int(std::lround(box.x)), y0 = int(std::lround(box.y));
+        const SDL_Rect want{x0, y0, int(std::lround(box.right())) - x0, int(std::lround(box.bottom())) - y0};
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&want, &clip, &inside)) return false;
+        clip = inside;
+        SDL_RenderSetClipRect(renderer, &clip);
+        return true;
+    }
+
+    void restoreClip(const SDL_Rect& r) {
+        clip = r;
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+
+    void drawClipped(const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
         const auto& scroll = o.scrollRect();
         const bool isBitmap = dynamic_cast<const Bitmap*>(&o) != nullptr;
         if ((o.cacheAsBitmap() && !isBitmap) || (scroll && !keepsRectsUpright(m))) {
@@ -462,24 +490,15 @@ struct Renderer::Impl {
         Matrix inner = m;
         std::optional<SDL_Rect> outerClip;
         if (scroll) {
-            const Rectangle box = m.transformRect({0, 0, scroll->width, scroll->height});
-            const int x0 = int(std::lround(box.x)), y0 = int(std::lround(box.y));
-            const SDL_Rect want{x0, y0, int(std::lround(box.right())) - x0, int(std::lround(box.bottom())) - y0};
-            SDL_Rect inside;
-            if (!SDL_IntersectRect(&want, &clip, &inside)) return;
             outerClip = clip;
-            clip = inside;
-            SDL_RenderSetClipRect(renderer, &clip);
+            if (!narrowClip(m.transformRect({0, 0, scroll->width, scroll->height}))) return;
             inner = m * Matrix::translation(-scroll->x, -scroll->y);
         }
         if (o.hasContent()) drawOwnContent(o, inner, ct);
         if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
             for (const auto& child : c->children()) drawObject(*child, inner, ct);
         }
-        if (outerClip) {
-            clip = *outerClip;
-            SDL_RenderSetClipRect(renderer, &clip);
-        }
+        if (outerClip) restoreClip(*outerClip);
     }
 
     void drawFrame(const Stage& stage, unsigned background) {
@@ -498,6 +517,7 @@ struct Renderer::Impl {
             if (ww > 0 && wh > 0) root = Matrix::scaling(double(w) / ww, double(h) / wh);
         }
         stats.drawCalls = 0;
+        stageToOutput = root;
         drawObject(stage, root, ColorTransform{});
         SDL_RenderSetClipRect(renderer, nullptr);
     }

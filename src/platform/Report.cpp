@@ -8,6 +8,16 @@
 
 namespace platform {
 
+namespace {
+
+// Whether the object does something of its own when pressed, beyond showing the hand.
+bool reactsItself(const DisplayObject& o) {
+    return dynamic_cast<const SimpleButton*>(&o) || o.hasEventListener(MouseEvent::CLICK) ||
+           o.hasEventListener(MouseEvent::MOUSE_DOWN);
+}
+
+}  // namespace
+
 bool isPointerReachable(const DisplayObject& o) {
     if (!o.parent() || !o.stage()) return false;
     if (!o.isInteractive() || !o.mouseEnabled() || !o.isEffectivelyVisible()) return false;
@@ -19,15 +29,16 @@ bool isPointerReachable(const DisplayObject& o) {
 bool isControl(const DisplayObject& o) {
     if (!o.parent()) return false;
     if (dynamic_cast<const SimpleButton*>(&o)) return true;
-    return o.isInteractive() && (o.useHandCursor() || o.hasEventListener(MouseEvent::CLICK) ||
-                                 o.hasEventListener(MouseEvent::MOUSE_DOWN));
+    return o.isInteractive() && (o.useHandCursor() || reactsItself(o));
 }
 
 std::optional<Rectangle> visibleBounds(const DisplayObject& o) {
     const Stage* stage = o.stage();
     if (!stage) return std::nullopt;
     Rectangle b = o.getBounds(stage);
+    if (const auto& clip = o.screenClip()) b = b.intersect(*clip);
     for (const DisplayObjectContainer* p = o.parent(); p && p != stage; p = p->parent()) {
+        if (const auto& clip = p->screenClip()) b = b.intersect(*clip);
         if (const auto& sr = p->scrollRect()) {
             // The window stays where the unscrolled container would put its origin.
             Matrix frame = p->concatenatedMatrix() * Matrix::translation(sr->x, sr->y);
@@ -46,33 +57,38 @@ Rectangle enclosingPixels(const Rectangle& r) {
     return {left, top, std::ceil(r.right()) - left, std::ceil(r.bottom()) - top};
 }
 
-void collectControls(const DisplayObject& o, std::vector<ControlInfo>& out) {
+// `insideControl`: an ancestor is listed. A part of it that only shows the hand (its art, its
+// badge) is pressed with it and is not listed again.
+void collectControls(const DisplayObject& o, bool insideControl, std::vector<ControlInfo>& out) {
     if (!o.visible()) return;
-    if (isControl(o) && isPointerReachable(o)) {
-        if (auto b = visibleBounds(o)) out.push_back({o.path(), enclosingPixels(*b)});
+    if (isControl(o) && isPointerReachable(o) && (!insideControl || reactsItself(o))) {
+        if (auto b = visibleBounds(o)) {
+            out.push_back({o.path(), enclosingPixels(*b)});
+            insideControl = true;
+        }
     }
     auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
     if (!c || !c->mouseChildren()) return;
-    for (const auto& child : c->children()) collectControls(*child, out);
+    for (const auto& child : c->children()) collectControls(*child, insideControl, out);
 }
 
-nlohmann::ordered_json gameValue(const nlohmann::json& game, const char* key) {
+nlohmann::ordered_json gameValue(const nlohmann::ordered_json& game, const char* key) {
     if (!game.is_object()) return nullptr;
     auto it = game.find(key);
     if (it == game.end()) return nullptr;
-    return nlohmann::ordered_json(*it);
+    return *it;
 }
 
 }  // namespace
 
 std::vector<ControlInfo> visibleControls(const Stage& stage) {
     std::vector<ControlInfo> out;
-    for (const auto& child : stage.children()) collectControls(*child, out);
+    for (const auto& child : stage.children()) collectControls(*child, false, out);
     return out;
 }
 
 nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::string>& errors,
-                                  const Stage& stage, const nlohmann::json& game) {
+                                  const Stage& stage, const nlohmann::ordered_json& game) {
     nlohmann::ordered_json report;
     report["frames"] = frames;
     report["errors"] = errors;
@@ -90,7 +106,7 @@ nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::s
     return report;
 }
 
-nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::json& game) {
+nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::ordered_json& game) {
     nlohmann::ordered_json line;
     line["frame"] = frame;
     for (const char* key : {"screen", "hero", "sounds", "music"}) line[key] = gameValue(game, key);

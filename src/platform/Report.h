@@ -20,7 +20,8 @@ bool isPointerReachable(const DisplayObject& o);
 
 // A control is something a person would press: a SimpleButton, or any other interactive
 // object below the stage that shows the hand pointer (button mode) or listens for clicks
-// or presses.
+// or presses. (visibleControls lists a control inside another one only when it is a
+// SimpleButton or listens itself: a part that just shows the hand is pressed with its control.)
 bool isControl(const DisplayObject& o);
 
 // The part of the object a person can see, in stage (screen) pixels: its bounds cut by the
@@ -32,17 +33,20 @@ struct ControlInfo {
     Rectangle bounds;  // visible bounds, whole pixels enclosing them
 };
 
-// Every pointer-reachable control with a visible part, in display order (bottom first).
+// Every pointer-reachable control with a visible part, in display order (bottom first), each
+// once: inside a listed control, only SimpleButtons and objects with click or press listeners
+// of their own are listed too.
 std::vector<ControlInfo> visibleControls(const Stage& stage);
 
 // The end-of-run report. Its keys and their order are fixed:
 //   frames, errors, controls, screen, level, hero, totals, checkpoints, levelStates
-// The last six come from the application's part (`game`); a key it leaves out is null.
+// The last six come from the application's part (`game`), with their own keys in the order
+// the application gave them; a key it leaves out is null.
 nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::string>& errors,
-                                  const Stage& stage, const nlohmann::json& game);
+                                  const Stage& stage, const nlohmann::ordered_json& game);
 
 // One trace line: frame, screen, hero, sounds, music; the last four from the application's
 // part, null where it leaves one out.
-nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::json& game);
+nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::ordered_json& game);
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 
 #include "platform/Clock.h"
 #include "platform/InputScript.h"
+#include "platform/Quote.h"
 #include "platform/Renderer.h"
 #include "platform/Report.h"
 #include "platform/Runtime.h"
@@ -47,8 +48,8 @@ std::filesystem::path resolveDataDir(const ShellOptions& options) {
     if (options.dataDir) {
         std::filesystem::create_directories(*options.dataDir, ec);
         if (ec)
-            std::fprintf(stderr, "vlork: cannot make the data directory %s: %s\n", options.dataDir->c_str(),
-                         ec.message().c_str());
+            std::fprintf(stderr, "vlork: cannot make the data directory %s: %s\n",
+                         printable(options.dataDir->string()).c_str(), ec.message().c_str());
         return *options.dataDir;
     }
     char* pref = SDL_GetPrefPath("vlork", "vlork");
@@ -59,6 +60,48 @@ std::filesystem::path resolveDataDir(const ShellOptions& options) {
     std::filesystem::path dir(pref);
     SDL_free(pref);
     return dir;
+}
+
+// The report or the trace. Opened before the run, so that a path that cannot be written
+// stops the run before it starts; it keeps the reason of the first write that failed, since
+// a full disk shows only when the buffer goes out, perhaps not before the file is closed.
+class OutputFile {
+public:
+    // The reason when it cannot be opened.
+    std::string open(const std::filesystem::path& file) {
+        file_.reset(std::fopen(file.c_str(), "wb"));
+        return file_ ? std::string() : std::strerror(errno);
+    }
+    bool isOpen() const { return file_ != nullptr; }
+    void write(const std::string& text) {
+        if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size()) noteError();
+    }
+    // The reason when anything written did not reach the file.
+    std::string close() {
+        if (std::fclose(file_.release()) != 0) noteError();
+        return error_ ? std::strerror(error_) : std::string();
+    }
+
+private:
+    void noteError() {
+        if (!error_) error_ = errno ? errno : EIO;
+    }
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+    int error_ = 0;
+};
+
+// Whether a screenshot could be written at `file`, asked before the run as the report's path
+// is: the file is opened for appending, so nothing in it is lost, and taken away again when
+// this made it. The reason when it cannot.
+std::string screenshotPathError(const std::filesystem::path& file) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    std::FILE* f = std::fopen(file.c_str(), "ab");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    if (!existed) std::filesystem::remove(file, ec);
+    return {};
 }
 
 class Shell {
@@ -98,8 +141,8 @@ private:
 
     std::optional<InputPlayer> player_;
     std::multimap<std::uint64_t, std::filesystem::path> screenshots_;
-    std::ofstream trace_;
-    std::ofstream report_;
+    OutputFile trace_;
+    OutputFile report_;
     std::vector<std::string> errors_;
     int lastWidth_ = -1, lastHeight_ = -1;
     bool quit_ = false;
@@ -125,17 +168,25 @@ int Shell::open() {
         }
         player_.emplace(std::move(script));
     }
-    // Opened now, so that a path that cannot be written stops the run before it starts.
-    auto openOutput = [](std::ofstream& out, const std::optional<std::filesystem::path>& file, const char* flag) {
-        if (!file) return true;
-        out.open(*file, std::ios::binary | std::ios::trunc);
-        if (out) return true;
-        std::fprintf(stderr, "vlork: %s: cannot write %s: %s\n", flag, file->c_str(), std::strerror(errno));
+    auto cannotWrite = [](const char* flag, const std::filesystem::path& file, const std::string& reason) {
+        std::fprintf(stderr, "vlork: %s: cannot write %s: %s\n", flag, printable(file.string()).c_str(),
+                     reason.c_str());
         return false;
+    };
+    auto openOutput = [&](OutputFile& out, const std::optional<std::filesystem::path>& file, const char* flag) {
+        if (!file) return true;
+        std::string reason = out.open(*file);
+        return reason.empty() || cannotWrite(flag, *file, reason);
     };
     if (!openOutput(trace_, options_.traceFile, "--trace") || !openOutput(report_, options_.reportFile, "--report"))
         return Exit::BAD_INPUT;
-    for (const auto& s : options_.screenshots) screenshots_.emplace(s.frame, s.file);
+    for (const auto& s : options_.screenshots) {
+        if (std::string reason = screenshotPathError(s.file); !reason.empty()) {
+            cannotWrite("--screenshot", s.file, reason);
+            return Exit::BAD_INPUT;
+        }
+        screenshots_.emplace(s.frame, s.file);
+    }
 
     // Without a window there is nothing to init but the event queue (it turns SIGINT and
     // SIGTERM into a quit).
@@ -267,7 +318,7 @@ void Shell::render() {
     for (auto it = first; it != last; ++it) {
         if (!renderer_->saveScreenshot(it->second.string()))
             errors_.push_back("frame " + std::to_string(frame) + ": cannot write the screenshot " +
-                              it->second.string());
+                              printable(it->second.string()));
     }
 }
 
@@ -282,7 +333,7 @@ void Shell::updateCursor() {
 void Shell::runOneFrame() {
     if (player_) player_->apply(runtime_->frameCount() + 1, *runtime_, errors_);
     runtime_->runFrame();
-    if (trace_.is_open()) trace_ << makeTraceLine(runtime_->frameCount(), app_->trace()).dump() << '\n';
+    if (trace_.isOpen()) trace_.write(makeTraceLine(runtime_->frameCount(), app_->trace()).dump() + '\n');
     updateCursor();
 }
 
@@ -292,24 +343,23 @@ int Shell::finish() {
                      player_->remaining());
     for (const auto& [frame, file] : screenshots_) {
         if (frame > runtime_->frameCount())
-            errors_.push_back("frame " + std::to_string(frame) + " never ran: no screenshot " + file.string());
+            errors_.push_back("frame " + std::to_string(frame) + " never ran: no screenshot " +
+                              printable(file.string()));
     }
-    if (report_.is_open()) {
-        report_ << makeReport(runtime_->frameCount(), errors_, *runtime_->stage(), app_->report()).dump(2) << '\n';
-        report_.close();
-        if (!report_) {
-            std::fprintf(stderr, "vlork: --report: cannot write %s\n", options_.reportFile->c_str());
-            return Exit::FAILURE;
-        }
-    }
-    if (trace_.is_open()) {
-        trace_.close();
-        if (!trace_) {
-            std::fprintf(stderr, "vlork: --trace: cannot write %s\n", options_.traceFile->c_str());
-            return Exit::FAILURE;
-        }
-    }
+    // An output lost at the end is said after the run's errors, which it must not hide.
+    std::vector<std::string> lost;
+    auto closeOutput = [&](OutputFile& out, const std::optional<std::filesystem::path>& file, const char* flag) {
+        if (!out.isOpen()) return;
+        if (std::string reason = out.close(); !reason.empty())
+            lost.push_back(std::string(flag) + ": cannot write " + printable(file->string()) + ": " + reason);
+    };
+    if (report_.isOpen())
+        report_.write(makeReport(runtime_->frameCount(), errors_, *runtime_->stage(), app_->report()).dump(2) + '\n');
+    closeOutput(report_, options_.reportFile, "--report");
+    closeOutput(trace_, options_.traceFile, "--trace");
     for (const std::string& e : errors_) std::fprintf(stderr, "vlork: %s\n", e.c_str());
+    for (const std::string& e : lost) std::fprintf(stderr, "vlork: %s\n", e.c_str());
+    if (!lost.empty()) return Exit::BAD_INPUT;
     return errors_.empty() ? Exit::OK : Exit::RUN_ERRORS;
 }
 

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "platform/ParseNumber.h"
+#include "platform/Quote.h"
 #include "platform/Shell.h"
 
 namespace platform {
@@ -24,14 +25,12 @@ Plays Vlork in a window, or runs it headless for scripts and CI.
   --level N              start level N (1 to 25) at once, as if chosen on the level map
   --help                 print this and stop
 
-Exit codes: 0 done; 1 the platform failed; 2 bad command line or input script;
-3 the run recorded errors (see the report).
+Exit codes: 0 done; 1 the platform failed; 2 bad command line or input script, or
+an output that cannot be written; 3 the run recorded errors (see the report).
 )";
 }
 
 namespace {
-
-std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 bool parseSize(std::string_view v, int& w, int& h) {
     std::size_t x = v.find('x');
@@ -48,10 +47,10 @@ std::string readValue(std::string_view flag, std::string_view v, ShellOptions& o
             return "--size: " + inQuotes(v) + " is not WIDTHxHEIGHT with each from 1 to 16384 (such as 1024x768)";
     } else if (flag == "--frames") {
         std::uint64_t n = 0;
-        if (!parseNumber(v, n)) return "--frames: " + inQuotes(v) + " is not a whole number";
+        if (std::string e = readCount("--frames:", v, n); !e.empty()) return e;
         o.frames = n;
     } else if (flag == "--seed") {
-        if (!parseNumber(v, o.seed)) return "--seed: " + inQuotes(v) + " is not a whole number";
+        if (std::string e = readCount("--seed:", v, o.seed); !e.empty()) return e;
     } else if (flag == "--data-dir") {
         o.dataDir = std::filesystem::path(v);
     } else if (flag == "--input") {

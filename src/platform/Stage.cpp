@@ -15,6 +15,7 @@ struct Hit {
 
 Hit hitTest(const DisplayObjectPtr& o, double sx, double sy) {
     if (!o->visible()) return {};
+    if (auto& clip = o->screenClip(); clip && !clip->contains(sx, sy)) return {};
     if (auto& sr = o->scrollRect()) {
         Matrix frame = o->concatenatedMatrix() * Matrix::translation(sr->x, sr->y);
         Point p = frame.inverted().apply({sx, sy});

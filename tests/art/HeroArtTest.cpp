@@ -123,7 +123,7 @@ TEST_F(HeroArt, EveryFrameFitsTheCostumeBitmapAndTheFeetStandOnTheWheel) {
                     // Antialiased fringes of a fraction of a pixel are not art that is cut off.
                     if (!inside && alphaAt(*r.bitmap, x, y) > 24) ++outside;
                 }
-            if (outside > 0) cutFrames += " " + std::to_string(f) + "(" + std::to_string(outside) + ")";
+            if (outside > 0) cutFrames += ' ' + std::to_string(f) + "(" + std::to_string(outside) + ")";
         }
         EXPECT_EQ(cutFrames, "") << "frames cut off (pixels outside)";
     }

@@ -68,12 +68,30 @@ protected:
     fs::path file(const std::string& name) const { return dir_ / name; }
     void write(const std::string& name, const std::string& text) { std::ofstream(file(name)) << text; }
     nlohmann::json json(const std::string& name) { return nlohmann::json::parse(readFile(file(name))); }
+    nlohmann::ordered_json orderedJson(const std::string& name) {
+        return nlohmann::ordered_json::parse(readFile(file(name)));
+    }
 
     std::string bin_;
     fs::path dir_;
 };
 
 int lineCount(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& o) {
+    std::vector<std::string> keys;
+    for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+// The lines of stderr that are the shell's own (the game may say things of its own too).
+std::vector<std::string> lastLines(const std::string& err, std::size_t n) {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (lines.size() > n) lines.erase(lines.begin(), lines.end() - std::ptrdiff_t(n));
+    return lines;
+}
 
 struct Png {
     int width = 0, height = 0;
@@ -138,25 +156,69 @@ TEST_F(VlorkRun, TheSameRunGivesTheSamePicture) {
 }
 
 TEST_F(VlorkRun, AClickThatCannotLandIsAnErrorOfTheRun) {
-    write("in.txt", "4 click noSuchScreen/startBtn\n");
-    Outcome r = headless("--frames 5 --input in.txt --report r.json");
-    EXPECT_EQ(r.code, 3) << r.err;
-    nlohmann::json report = json("r.json");
-    EXPECT_EQ(report["frames"], 5);
-    EXPECT_EQ(report["errors"], nlohmann::json({"in.txt:1: frame 4: click noSuchScreen/startBtn: nothing named "
-                                                "'noSuchScreen'"}));
+    struct Case {
+        std::string script;
+        int frames;
+        std::string error;
+        const char* screen;
+    };
+    const std::string longPath(10 << 20, 'a'), shortened = std::string(80, 'a') + "\u2026";
+    const Case cases[] = {
+        {"4 click noSuchScreen/startBtn\n", 5,
+         "in.txt:1: frame 4: click noSuchScreen/startBtn: nothing named 'noSuchScreen'", "logo"},
+        // The mouse button is held: the click does not end that press, and says why it did not land.
+        {"171 mouse-down 319 1\n174 click mainScreen/startBtn\n", 180,
+         "in.txt:2: frame 174: click mainScreen/startBtn: the mouse button is held; a click needs every finger and "
+         "the mouse button up",
+         "main"},
+        {"171 touch-begin 3 319 1\n174 press mainScreen/startBtn\n", 180,
+         "in.txt:2: frame 174: press mainScreen/startBtn: finger 3 is held; a press needs every finger and the mouse "
+         "button up",
+         "main"},
+        // A path of 10 MB is said shortened, not twice in full.
+        {"4 click " + longPath + "\n", 5,
+         "in.txt:1: frame 4: click " + shortened + ": nothing named '" + shortened + "'", "logo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 60));
+        write("in.txt", c.script);
+        Outcome r = headless("--frames " + std::to_string(c.frames) + " --input in.txt --report r.json");
+        EXPECT_EQ(r.code, 3) << r.err;
+        nlohmann::json report = json("r.json");
+        EXPECT_EQ(report["frames"], c.frames);
+        EXPECT_EQ(report["errors"], nlohmann::json({c.error}));
+        EXPECT_EQ(report["screen"], c.screen);
+        EXPECT_EQ(lastLines(r.err, 1), std::vector<std::string>{"vlork: " + c.error});
+    }
 }
 
-TEST_F(VlorkRun, AMalformedInputLineStopsTheRunBeforeItStarts) {
-    write("in.txt", "# warm up\n1 key-down 65\n2 key-down sixty\n");
-    Outcome r = headless("--frames 5 --input in.txt --report r.json");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "vlork: in.txt:3: key code 'sixty' is not a whole number from 1 to 255\n");
-    EXPECT_FALSE(fs::exists(file("r.json")));
-
-    r = headless("--frames 5 --input missing.txt");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "vlork: missing.txt: cannot read: No such file or directory\n");
+TEST_F(VlorkRun, AnInputScriptThatCannotBeReadWholeStopsTheRunBeforeItStarts) {
+    write("bad.txt", "# warm up\n1 key-down 65\n2 key-down sixty\n");
+    write("bom.txt", "\xEF\xBB\xBF" "2 key-down 65\n3 key-up 65\n");
+    fs::create_directories(file("scripts"));
+    struct Case {
+        const char* input;
+        const char* error;  // none: the script runs
+    };
+    const Case cases[] = {
+        {"bad.txt", "bad.txt:3: key code 'sixty' is not a whole number from 1 to 255"},
+        {"missing.txt", "missing.txt: cannot read: No such file or directory"},
+        {"scripts", "scripts: cannot read: Is a directory"},
+        {"/dev/zero", "/dev/zero: more than 64 MiB, the most an input script may be"},
+        {"bom.txt", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        fs::remove(file("r.json"));
+        Outcome r = headless(std::string("--frames 5 --report r.json --input ") + c.input);
+        if (!c.error) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("vlork: ") + c.error + "\n");
+        EXPECT_FALSE(fs::exists(file("r.json")));
+    }
 }
 
 TEST_F(VlorkRun, HelpListsEveryOption) {
@@ -169,6 +231,8 @@ TEST_F(VlorkRun, HelpListsEveryOption) {
 }
 
 TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
+    const std::string longOption = "--" + std::string(100000, 'x');
+    const std::string shortenedOption = "unknown option '--" + std::string(78, 'x') + "\u2026' (see --help)";
     struct Case {
         const char* args;
         const char* error;
@@ -177,9 +241,13 @@ TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
         {"--bogus", "unknown option '--bogus' (see --help)"},
         {"stray", "unexpected argument 'stray' (see --help)"},
         {"--frames", "--frames needs a value"},
-        {"--frames ten", "--frames: 'ten' is not a whole number"},
-        {"--frames=-1", "--frames: '-1' is not a whole number"},
-        {"--seed 1.5", "--seed: '1.5' is not a whole number"},
+        {"--frames ten", "--frames: 'ten' is not a whole number of 0 or more"},
+        {"--frames=-1", "--frames: '-1' is not a whole number of 0 or more"},
+        {"--frames 18446744073709551616",
+         "--frames: '18446744073709551616' is out of range (the largest is 18446744073709551615)"},
+        {"--seed 1.5", "--seed: '1.5' is not a whole number of 0 or more"},
+        {"--seed=99999999999999999999999",
+         "--seed: '99999999999999999999999' is out of range (the largest is 18446744073709551615)"},
         {"--size 1024", "--size: '1024' is not WIDTHxHEIGHT with each from 1 to 16384 (such as 1024x768)"},
         {"--size 0x768", "--size: '0x768' is not WIDTHxHEIGHT with each from 1 to 16384 (such as 1024x768)"},
         {"--screenshot card.png", "--screenshot: 'card.png' is not FRAME:FILE with a frame of 1 or more"},
@@ -190,6 +258,8 @@ TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
         {"--level 26", "--level: '26' is not a level from 1 to 25"},
         {"--level 0", "--level: '0' is not a level from 1 to 25"},
         {"--level one", "--level: 'one' is not a level from 1 to 25"},
+        // A long argument is shown shortened, once.
+        {longOption.c_str(), shortenedOption.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -201,9 +271,38 @@ TEST_F(VlorkRun, ABadCommandLineIsOneLineAndExitCode2) {
 }
 
 TEST_F(VlorkRun, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
-    Outcome r = headless("--frames 5 --report no/such/dir/r.json");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "vlork: --report: cannot write no/such/dir/r.json: No such file or directory\n");
+    fs::create_directories(file("aDir"));
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--report no/such/dir/r.json", "--report: cannot write no/such/dir/r.json: No such file or directory"},
+        {"--trace no/such/dir/t.jsonl", "--trace: cannot write no/such/dir/t.jsonl: No such file or directory"},
+        {"--screenshot 3:no/such/dir/s.png", "--screenshot: cannot write no/such/dir/s.png: No such file or directory"},
+        {"--screenshot 3:aDir", "--screenshot: cannot write aDir: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Outcome r = headless(std::string("--frames 5 ") + c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("vlork: ") + c.error + "\n");
+    }
+}
+
+// A full disk shows only when the file is written out at the end: the run's errors are
+// still said, then the failure, and the exit code says the output is lost.
+TEST_F(VlorkRun, AReportOrTraceLostAtTheEndIsSaidAfterTheRunsErrors) {
+    write("in.txt", "2 click nowhere\n");
+    for (const char* flag : {"--report", "--trace"}) {
+        SCOPED_TRACE(flag);
+        Outcome r = headless(std::string("--frames 3 --input in.txt ") + flag + " /dev/full");
+        EXPECT_EQ(r.code, 2);
+        const std::vector<std::string> said = {
+            "vlork: in.txt:1: frame 2: click nowhere: nothing named 'nowhere'",
+            std::string("vlork: ") + flag + ": cannot write /dev/full: No space left on device"};
+        EXPECT_EQ(lastLines(r.err, 2), said);
+    }
 }
 
 TEST_F(VlorkRun, TheWindowRunsTheSameWayOnTheDummyDriver) {
@@ -222,6 +321,14 @@ TEST_F(VlorkRun, TheWindowRunsTheSameWayOnTheDummyDriver) {
 TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     Outcome r = headless("--level 1 --frames 80 --report r.json --trace t.jsonl --screenshot 80:l1.png");
     ASSERT_EQ(r.code, 0) << r.err;
+    // Keys come in the README's order, in the nested objects too.
+    nlohmann::ordered_json ordered = orderedJson("r.json");
+    EXPECT_EQ(keysOf(ordered["level"]), (std::vector<std::string>{"number", "ended", "won", "frameTime"}));
+    EXPECT_EQ(keysOf(ordered["hero"]), (std::vector<std::string>{"x", "y", "hp", "state"}));
+    EXPECT_EQ(keysOf(ordered["totals"]),
+              (std::vector<std::string>{"score", "levelScore", "gems", "levelGems", "crittersDefeated"}));
+    EXPECT_EQ(keysOf(ordered["checkpoints"][0]), (std::vector<std::string>{"kind", "x", "y"}));
+    EXPECT_EQ(keysOf(ordered["controls"][0]), (std::vector<std::string>{"path", "x", "y", "width", "height"}));
     nlohmann::json report = json("r.json");
     ASSERT_TRUE(report["level"].is_object()) << report.dump();
     EXPECT_EQ(report["level"]["number"], 1);
@@ -240,7 +347,10 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     std::ifstream trace(file("t.jsonl"));
     std::string first;
     std::getline(trace, first);
-    EXPECT_EQ(nlohmann::json::parse(first)["screen"], "level");
+    auto line = nlohmann::ordered_json::parse(first);
+    EXPECT_EQ(line["screen"], "level");
+    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music"}));
+    EXPECT_EQ(keysOf(line["hero"]), (std::vector<std::string>{"x", "y", "hp", "state"}));
     EXPECT_EQ(readPng(file("l1.png")).width, 1024);
 }
 
@@ -268,6 +378,12 @@ TEST_F(VlorkRun, TheMenusLeadIntoLevelOneAndItsHudLeadsBack) {
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["errors"], nlohmann::json::array());
     EXPECT_EQ(report["screen"], "map");
+    // Each of the 25 selectors once: its badge is pressed with it.
+    std::vector<std::string> paths;
+    for (const auto& c : report["controls"]) paths.push_back(c["path"]);
+    std::vector<std::string> selectors;
+    for (int n = 1; n <= 25; ++n) selectors.push_back("levelMapScreen/levelsCont/level" + std::to_string(n));
+    EXPECT_EQ(paths, selectors);
     std::vector<int> fresh(25, 2);
     fresh[0] = 1;
     EXPECT_EQ(report["levelStates"], nlohmann::json(fresh));
@@ -374,6 +490,31 @@ TEST_F(VlorkRun, TheTraceOfLevelOneFromTheLogoHasItsSoundsAndMusic) {
     const std::vector<double> menuBack = trackFrom(trace, BACK, "MenuMusic");
     EXPECT_EQ(menuBack.size(), trace.size() - BACK + 1);
     EXPECT_NEAR(menuBack[160], 0.15, 1e-9);
+}
+
+// A press is a finger of its own, put down on a control: a drag away and back and the end
+// over the selector choose its level, as a finger would.
+TEST_F(VlorkRun, APressedSelectorIsChosenWhenTheFingerEndsOverIt) {
+    write("map.txt", "126 click mainScreen/startBtn\n");
+    ASSERT_EQ(headless("--frames 130 --input map.txt --report map.json").code, 0);
+    const nlohmann::json map = json("map.json");
+    double x = 0, y = 0;
+    for (const auto& c : map["controls"]) {
+        if (c["path"] != "levelMapScreen/levelsCont/level1") continue;
+        x = c["x"].get<double>() + c["width"].get<double>() / 2;
+        y = c["y"].get<double>() + c["height"].get<double>() / 2;
+    }
+    ASSERT_GT(x, 0) << "no level 1 on the map";
+    std::ostringstream script;
+    script << "126 click mainScreen/startBtn\n"
+              "130 press levelMapScreen/levelsCont/level1\n"
+              "131 touch-move 0 900 100\n"
+           << "132 touch-move 0 " << x << " " << y << "\n"
+           << "133 touch-end 0 " << x << " " << y << "\n";
+    write("in.txt", script.str());
+    Outcome r = headless("--frames 136 --input in.txt --report r.json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(json("r.json")["screen"], "loading");
 }
 
 // Progress saved when the win screen is closed is there at the next start, and the progress

@@ -265,6 +265,48 @@ TEST_F(RendererTest, ScrollRectShowsOnlyItsWindowAtTheOrigin) {
     EXPECT_TRUE(near(rgbAt(*f, 95, 35), {255, 0, 0}, 2));  // the window's top-left is at the origin
 }
 
+// A strip of slots that slides with its panel while only a fixed window of the screen shows
+// it: the window stays put, so what shows changes as the panel moves, and the pointer reaches
+// the strip only inside the window.
+TEST_F(RendererTest, AScreenClipStaysOnTheScreenWhileItsObjectMoves) {
+    auto panel = std::make_shared<Sprite>();
+    auto strip = std::make_shared<Sprite>();
+    strip->addChild(filledRect(0, 0, 150, 40, 0xff0000));
+    strip->setPosition(10, 20);
+    strip->setScreenClip(Rectangle{40, 30, 60, 50});
+    panel->addChild(strip);
+    stage->addChild(panel);
+    auto red = [](Rgb p) { return reddish(p); };
+
+    struct Case {
+        const char* what;
+        double panelX, panelY;
+        Rectangle shown;  // of the strip, on the screen
+    };
+    const Case cases[] = {
+        {"at rest", 0, 0, {40, 30, 60, 30}},
+        {"slid right", 50, 0, {60, 30, 40, 30}},
+        {"slid down", 0, 30, {40, 50, 60, 30}},
+        {"slid up out of the window", 0, -40, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->setPosition(c.panelX, c.panelY);
+        auto f = frame();
+        Rectangle ink = extentOf(*f, red);
+        EXPECT_EQ(ink.x, c.shown.x);
+        EXPECT_EQ(ink.y, c.shown.y);
+        EXPECT_EQ(ink.width, c.shown.width);
+        EXPECT_EQ(ink.height, c.shown.height);
+        // The pointer: just inside the window's edge on the strip, and the strip outside it.
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(stage->hitTarget(c.shown.x + 1, c.shown.y + 1), strip);
+            EXPECT_NE(stage->hitTarget(c.shown.x - 1, c.shown.y + 1), strip);
+        }
+        EXPECT_NE(stage->hitTarget(c.panelX + 15, c.panelY + 25), strip);
+    }
+}
+
 TEST_F(RendererTest, CacheAsBitmapRasterisesTheSubtreeOnceUntilItChanges) {
     auto group = std::make_shared<Sprite>();
     auto a = filledRect(0, 0, 20, 20, 0xff0000);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/InputScript.h"
 #include "platform/Report.h"
 #include "platform/Runtime.h"
@@ -49,6 +51,19 @@ protected:
         panel->addChild(ok);
     }
     Stage& stage() { return *runtime.stage(); }
+    // Plays `script` from frame 2 to `last`; returns the errors.
+    std::vector<std::string> play(const char* script, std::uint64_t last) {
+        InputScript parsed = InputScript::parse(script, "play.txt");
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        InputPlayer player(std::move(parsed));
+        std::vector<std::string> errors;
+        for (std::uint64_t f = 2; f <= last; ++f) {
+            player.apply(f, runtime, errors);
+            runtime.runFrame();
+        }
+        EXPECT_EQ(player.remaining(), 0u);
+        return errors;
+    }
 
     VirtualClock clock;
     Runtime runtime;
@@ -90,6 +105,11 @@ TEST_F(ClickFixture, SaysWhyThereIsNothingToClick) {
     clipped->setScrollRect(Rectangle{0, 0, 50, 50});
     clipped->addChild(button("farBtn", 200, 0));
     stage().addChild(clipped);
+    // A window fixed on the screen, away from where its container stands.
+    auto windowed = sprite("windowed", 0, 400);
+    windowed->setScreenClip(Rectangle{600, 0, 200, 600});
+    windowed->addChild(button("awayBtn", 0, 0));
+    stage().addChild(windowed);
 
     struct Case {
         const char* name;
@@ -108,6 +128,7 @@ TEST_F(ClickFixture, SaysWhyThereIsNothingToClick) {
          "does not take pointer events"},
         {"off the stage", [&] { ok->setX(5000); }, "screen/okBtn", "not on screen"},
         {"outside its ancestor's scroll rectangle", [] {}, "clipped/farBtn", "not on screen"},
+        {"outside its ancestor's screen clip", [] {}, "windowed/awayBtn", "not on screen"},
         {"covered", [&] { stage().addChild(cover); }, "screen/okBtn", "its centre (160.5, 90) is covered by 'cover'"},
     };
     for (const Case& c : cases) {
@@ -129,17 +150,93 @@ TEST_F(ClickFixture, AScriptedClickIsARealPressAndRelease) {
     int clicks = 0, downs = 0;
     ok->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
     ok->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
-    InputPlayer player(InputScript::parse("3 click screen/okBtn\n4 click screen/nope\n", "play.txt"));
-    std::vector<std::string> errors;
-    for (std::uint64_t f = 2; f <= 4; ++f) {
-        player.apply(f, runtime, errors);
-        runtime.runFrame();
-    }
+    auto errors = play("3 click screen/okBtn\n4 click screen/nope\n4 press screen/nope\n", 4);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downs, 1);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "play.txt:2: frame 4: click screen/nope: nothing named 'nope' below 'screen'");
-    EXPECT_EQ(player.remaining(), 0u);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "play.txt:2: frame 4: click screen/nope: nothing named 'nope' below 'screen'",
+                          "play.txt:3: frame 4: press screen/nope: nothing named 'nope' below 'screen'"}));
+}
+
+// What a drag from a control needs: the press, the moves and the end are one touch point,
+// the first finger's, and the control feels the press as a mouse down.
+TEST_F(ClickFixture, AScriptedPressIsTheFirstFingerAndItsMovesAndEndFollowIt) {
+    int downs = 0;
+    using Touch = std::tuple<std::string, int, bool, long, long>;  // type, touch point, first, x, y
+    std::vector<Touch> touches;
+    ok->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
+    for (const char* type : {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END}) {
+        stage().on<TouchEvent>(type, [&touches](TouchEvent& e) {
+            touches.emplace_back(e.type(), e.touchPointID, e.isPrimaryTouchPoint, std::lround(e.stageX),
+                                 std::lround(e.stageY));
+        });
+    }
+    auto errors = play("3 press screen/panel/okBtn\n4 touch-move 0 400 300\n5 touch-move 0 500 310\n"
+                       "6 touch-end 0 520 320\n",
+                       6);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(downs, 1);
+    const std::vector<Touch> expected = {{TouchEvent::TOUCH_BEGIN, 0, true, 161, 90},
+                                         {TouchEvent::TOUCH_MOVE, 0, true, 400, 300},
+                                         {TouchEvent::TOUCH_MOVE, 0, true, 500, 310},
+                                         {TouchEvent::TOUCH_END, 0, true, 520, 320}};
+    EXPECT_EQ(touches, expected);
+    EXPECT_TRUE(stage().touchSlots().empty());
+}
+
+// A click or press of a script is a pointer of its own: with the mouse button or a finger
+// held it could not press the control (the mouse is busy; only the first finger presses
+// buttons), so it is an error that says so, and the held pointer stays held.
+TEST_F(ClickFixture, AClickOrPressWhileAPointerIsHeldIsAnErrorAndLeavesItHeld) {
+    int clicks = 0, downs = 0;
+    ok->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+    ok->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++downs; });
+    struct Case {
+        const char* script;
+        std::vector<std::string> errors;
+        std::size_t heldAfter;  // pointers still down at the end
+        int clicks, downs;
+    };
+    const Case cases[] = {
+        {"3 mouse-down 700 500\n5 click screen/okBtn\n",
+         {"play.txt:2: frame 5: click screen/okBtn: the mouse button is held; a click needs every finger and the "
+          "mouse button up"},
+         1, 0, 0},
+        {"3 touch-begin 5 700 500\n5 click screen/okBtn\n",
+         {"play.txt:2: frame 5: click screen/okBtn: finger 5 is held; a click needs every finger and the mouse "
+          "button up"},
+         1, 0, 0},
+        {"3 touch-begin 0 700 500\n5 press screen/okBtn\n",
+         {"play.txt:2: frame 5: press screen/okBtn: finger 0 is held; a press needs every finger and the mouse "
+          "button up"},
+         1, 0, 0},
+        // The press's own finger is still down.
+        {"3 press screen/okBtn\n5 click screen/okBtn\n",
+         {"play.txt:2: frame 5: click screen/okBtn: finger 0 is held; a click needs every finger and the mouse "
+          "button up"},
+         1, 0, 1},
+        // Held within the frame, before the click in file order.
+        {"5 touch-begin 2 700 500\n5 click screen/okBtn\n",
+         {"play.txt:2: frame 5: click screen/okBtn: finger 2 is held; a click needs every finger and the mouse "
+          "button up"},
+         1, 0, 0},
+        // Released earlier in the click's own frame: it lands.
+        {"3 mouse-down 700 500\n5 mouse-up 700 500\n5 click screen/okBtn\n", {}, 0, 1, 1},
+        {"3 press screen/okBtn\n4 touch-end 0 700 500\n5 press screen/okBtn\n5 touch-end 0 161 90\n", {}, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        clicks = downs = 0;
+        EXPECT_EQ(play(c.script, 5), c.errors);
+        EXPECT_EQ(stage().touchSlots().size(), c.heldAfter);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(downs, c.downs);
+        for (InputEvent::Kind up : {InputEvent::Kind::MouseUp, InputEvent::Kind::TouchEnd}) {
+            for (std::int64_t id : {0, 2, 5}) runtime.postInput({up, id, 700, 500});
+        }
+        runtime.runFrame();
+        ASSERT_TRUE(stage().touchSlots().empty());
+    }
 }
 
 TEST_F(ClickFixture, ListsTheControlsAPersonCouldPress) {
@@ -156,33 +253,57 @@ TEST_F(ClickFixture, ListsTheControlsAPersonCouldPress) {
     auto locked = sprite("locked");
     locked->setMouseChildren(false);
     locked->addChild(button("lockedBtn", 0, 0));
-    for (auto& o : std::vector<DisplayObjectPtr>{handSprite, listening, plain, hidden, locked}) stage().addChild(o);
+    // A selector whose badge shows the hand too: one thing to press, listed once. What
+    // reacts of its own inside a control is a control of its own.
+    auto selector = sprite("selector", 600, 400);
+    selector->setButtonMode(true);
+    selector->addEventListener(MouseEvent::CLICK, [](Event&) {});
+    auto badge = sprite("");
+    badge->addChild(box(30, 30));
+    badge->setButtonMode(true);
+    selector->addChild(badge);
+    selector->addChild(button("innerBtn", 40, 0));
+    auto grip = sprite("grip");
+    grip->addChild(box(10, 10));
+    grip->setButtonMode(true);
+    grip->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+    handSprite->addChild(grip);
+    for (auto& o : std::vector<DisplayObjectPtr>{handSprite, listening, plain, hidden, locked, selector})
+        stage().addChild(o);
 
     std::vector<ControlInfo> controls = visibleControls(stage());
-    ASSERT_EQ(controls.size(), 3u);
-    EXPECT_EQ(controls[0].path, "screen/panel/okBtn");
+    std::vector<std::string> paths;
+    for (const ControlInfo& c : controls) paths.push_back(c.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"screen/panel/okBtn", "handy", "handy/grip", "listening", "selector",
+                                               "selector/innerBtn"}));
+    ASSERT_FALSE(controls.empty());
     // Whole pixels enclosing 110.5..210.5 x 70..110.
     EXPECT_DOUBLE_EQ(controls[0].bounds.x, 110);
     EXPECT_DOUBLE_EQ(controls[0].bounds.y, 70);
     EXPECT_DOUBLE_EQ(controls[0].bounds.width, 101);
     EXPECT_DOUBLE_EQ(controls[0].bounds.height, 40);
-    EXPECT_EQ(controls[1].path, "handy");
-    EXPECT_EQ(controls[2].path, "listening");
 }
 
 TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
-    nlohmann::json game = {{"screen", "map"}, {"levelStates", {1, 2, 2}}, {"extra", 1}};
+    nlohmann::ordered_json game = {{"screen", "map"},
+                                   {"levelStates", {1, 2, 2}},
+                                   {"extra", 1},
+                                   {"level", {{"number", 1}, {"ended", false}, {"won", false}, {"frameTime", 0}}}};
     auto report = makeReport(200, {"oops"}, stage(), game);
-    std::vector<std::string> keys;
-    for (auto it = report.begin(); it != report.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero", "totals",
-                                              "checkpoints", "levelStates"}));
+    auto keysOf = [](const nlohmann::ordered_json& o) {
+        std::vector<std::string> keys;
+        for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
+        return keys;
+    };
+    EXPECT_EQ(keysOf(report), (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero",
+                                                        "totals", "checkpoints", "levelStates"}));
+    // The application's own objects keep the order it gave.
+    EXPECT_EQ(keysOf(report["level"]), (std::vector<std::string>{"number", "ended", "won", "frameTime"}));
     EXPECT_EQ(report["frames"], 200);
     EXPECT_EQ(report["errors"], nlohmann::ordered_json({"oops"}));
     EXPECT_EQ(report["controls"][0]["path"], "screen/panel/okBtn");
     EXPECT_EQ(report["controls"][0]["x"], 110);
     EXPECT_EQ(report["screen"], "map");
-    EXPECT_TRUE(report["level"].is_null());
     EXPECT_TRUE(report["hero"].is_null());
     EXPECT_EQ(report["levelStates"], nlohmann::ordered_json({1, 2, 2}));
 
@@ -190,12 +311,12 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
     EXPECT_TRUE(fromNothing["screen"].is_null());
     EXPECT_TRUE(fromNothing["errors"].is_array());
 
-    nlohmann::json inLevel = {{"screen", "level"},
-                              {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}},
-                              {"music", {{"MenuMusic", 0.15}}},
-                              {"sounds", {{{"name", "VlorkJump2SFX"}, {"volume", 0.64}}}}};
+    nlohmann::ordered_json inLevel = {{"screen", "level"},
+                                      {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}},
+                                      {"music", {{"MenuMusic", 0.15}}},
+                                      {"sounds", {{{"name", "VlorkJump2SFX"}, {"volume", 0.64}}}}};
     EXPECT_EQ(makeTraceLine(7, inLevel).dump(),
-              R"({"frame":7,"screen":"level","hero":{"hp":500,"state":"normal","x":1.5,"y":2},)"
+              R"({"frame":7,"screen":"level","hero":{"x":1.5,"y":2,"hp":500,"state":"normal"},)"
               R"("sounds":[{"name":"VlorkJump2SFX","volume":0.64}],"music":{"MenuMusic":0.15}})");
     EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(),
               R"({"frame":8,"screen":"map","hero":null,"sounds":null,"music":null})");

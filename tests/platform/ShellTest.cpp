@@ -50,7 +50,7 @@ public:
         });
         runtime.stage()->addEventListener(Event::ENTER_FRAME, [this, r](Event&) { seen_.frameTimes.push_back(r->now()); });
     }
-    nlohmann::json report() const override { return nlohmann::json::object(); }
+    nlohmann::ordered_json report() const override { return nlohmann::ordered_json::object(); }
 
 private:
     Seen& seen_;
@@ -62,7 +62,7 @@ public:
     explicit InspectedCard(std::function<void(const TestCard&)> inspect) : inspect_(std::move(inspect)) {}
     ~InspectedCard() override { inspect_(card_); }
     void start(Runtime& runtime, const AppOptions& options) override { card_.start(runtime, options); }
-    nlohmann::json report() const override { return card_.report(); }
+    nlohmann::ordered_json report() const override { return card_.report(); }
 
 private:
     TestCard card_;
@@ -110,4 +110,42 @@ TEST(Shell, ScriptedInputReachesTheTestCard) {
     EXPECT_EQ(code, Exit::OK);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(status, "Last key: 72 (H)     Last touch: #0 down at (100, 120)");
+}
+
+TEST(Shell, AnOutputThatCannotBeWrittenStopsTheRunBeforeTheApplicationStarts) {
+    auto dir = scratchDir();
+    std::filesystem::create_directories(dir / "aDir");
+    struct Case {
+        const char* name;
+        std::function<void(ShellOptions&)> set;
+    };
+    const Case cases[] = {
+        {"report", [&](ShellOptions& o) { o.reportFile = dir / "no" / "r.json"; }},
+        {"trace", [&](ShellOptions& o) { o.traceFile = dir / "no" / "t.jsonl"; }},
+        {"screenshot", [&](ShellOptions& o) { o.screenshots.push_back({2, dir / "no" / "s.png"}); }},
+        {"screenshot at a directory", [&](ShellOptions& o) { o.screenshots.push_back({2, dir / "aDir"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellOptions o = headless(3, dir);
+        c.set(o);
+        bool started = false;
+        EXPECT_EQ(runShell(o, [&] { started = true; return std::make_unique<TestCard>(); }), Exit::BAD_INPUT);
+        EXPECT_FALSE(started);
+    }
+}
+
+TEST(Shell, LookingAtAScreenshotPathBeforeTheRunLeavesNoTrace) {
+    auto dir = scratchDir();
+    std::ofstream(dir / "old.png") << "kept";
+    ShellOptions o = headless(2, dir);
+    // Frames that never come: the paths are looked at, and nothing is written.
+    o.screenshots.push_back({5, dir / "new.png"});
+    o.screenshots.push_back({5, dir / "old.png"});
+    EXPECT_EQ(runShell(o, [] { return std::make_unique<TestCard>(); }), Exit::RUN_ERRORS);
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.png"));
+    std::ifstream old(dir / "old.png");
+    std::string text;
+    old >> text;
+    EXPECT_EQ(text, "kept");
 }

@@ -215,8 +215,9 @@ void TestCard::start(Runtime& runtime, const AppOptions&) {
         stageListeners_.push_back(stage.on<TouchEvent>(type, [this](TouchEvent& e) {
             const std::string& t = e.type();
             std::string what = t == TouchEvent::TOUCH_BEGIN ? "down" : t == TouchEvent::TOUCH_END ? "up" : "move";
-            lastTouch_ = "#" + std::to_string(e.touchPointID) + " " + what + " at (" +
-                         std::to_string(std::lround(e.stageX)) + ", " + std::to_string(std::lround(e.stageY)) + ")";
+            lastTouch_ = "#";
+            lastTouch_ += std::to_string(e.touchPointID) + " " + what + " at (" +
+                          std::to_string(std::lround(e.stageX)) + ", " + std::to_string(std::lround(e.stageY)) + ")";
             showStatus();
         }));
     }
@@ -246,9 +247,13 @@ void TestCard::showInfo() {
 
 const std::string& TestCard::statusText() const { return status_->text(); }
 
-nlohmann::json TestCard::report() const {
-    return {{"screen", "testCard"}, {"level", nullptr},       {"hero", nullptr},
-            {"totals", nullptr},    {"checkpoints", nlohmann::json::array()}, {"levelStates", nlohmann::json::array()}};
+nlohmann::ordered_json TestCard::report() const {
+    return {{"screen", "testCard"},
+            {"level", nullptr},
+            {"hero", nullptr},
+            {"totals", nullptr},
+            {"checkpoints", nlohmann::ordered_json::array()},
+            {"levelStates", nlohmann::ordered_json::array()}};
 }
 
 }  // namespace platform

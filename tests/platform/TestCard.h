@@ -27,7 +27,7 @@ public:
 
     void start(Runtime& runtime, const AppOptions& options) override;
     // The test card is none of the game's screens: "screen" is "testCard", the rest empty.
-    nlohmann::json report() const override;
+    nlohmann::ordered_json report() const override;
     std::uint32_t backgroundColour() const override { return 0x1d2b3a; }
 
     int clicks() const { return clicks_; }

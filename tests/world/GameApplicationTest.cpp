@@ -23,7 +23,7 @@ public:
         if (app_.game()) inspect_(*app_.game());
     }
     void start(platform::Runtime& runtime, const platform::AppOptions& options) override { app_.start(runtime, options); }
-    nlohmann::json report() const override { return app_.report(); }
+    nlohmann::ordered_json report() const override { return app_.report(); }
 
 private:
     VlorkApplication app_;

@@ -115,7 +115,8 @@ TEST_F(LevelManagerTest, TheCatalogueHoldsItsPiecesItemsAndGems) {
             ids.insert(t.type());
             EXPECT_FALSE(TerrainFactory::bodyName(t.type()).empty()) << "level " << n << " id " << t.type();
         }
-        for (const auto& item : lm().itemsArr()) {
+        for (const auto& barItem : lm().itemsArr()) {
+            const auto& item = barItem->itemInfo();
             ++items;
             if (item->hasGem()) ++gems;
             if (item->hasGem() && item->shapeType() == ItemInfo::SHAPE_TYPE_BOARD) ++gemOnBoard;

@@ -1,15 +1,17 @@
-// vlork-art-sheet FILE.png [--costume] [--bare] [--blocks] [--scale S] [NAME...]
+// vlork-art-sheet FILE.png [--costume] [--bare] [--blocks] [--scale S] [--width W] [NAME...]
 //
 // Draws every registered art asset (or the named ones) into one PNG contact sheet: each
 // asset under its name, clips as a strip of frames with their numbers (every frame of a
 // short clip, evenly spaced frames of a long one). With --costume the hero's clips are drawn
 // as the costume pre-renders them (scale, translation and bitmap rectangle), with the hero's
 // physics box and wheel over them, to show that nothing is cut off and the feet are on the
-// wheel's bottom. --scale draws plain assets at a fixed scale instead of fitting them to
-// the sheet's row height. --bare hides the hero's clothing, as for a player who has bought
-// none. --blocks draws each block kind instead: its damage looks with and without the gem at
-// size factors 0.5, 1 and 2.1, then its part clips placed at the block's origin over a faint
-// block, and the same parts drawn apart. Needs no window.
+// wheel's bottom, and the critters' clips with the outlines of the bodies they are drawn
+// around. --scale draws plain assets at a fixed scale instead of fitting them to the
+// sheet's row height; --width sets the sheet's width (1800 px). --bare hides the hero's
+// clothing, as for a player who has bought none. --blocks draws each block kind instead: its
+// damage looks with and without the gem at size factors 0.5, 1 and 2.1, then its part clips
+// placed at the block's origin over a faint block, and the same parts drawn apart. Needs no
+// window.
 
 #include <cairo.h>
 
@@ -25,6 +27,7 @@
 #include "art/ArtLibrary.h"
 #include "art/VlorkArt.h"
 #include "art/blocks/BlockArt.h"
+#include "art/critters/CritterBodies.h"
 #include "game/pe/BlockPartsCoords.h"
 #include "platform/Assets.h"
 #include "platform/BitmapData.h"
@@ -44,7 +47,7 @@ DisplayObjectPtr create(const std::string& name) {
     return obj;
 }
 
-constexpr int SHEET_WIDTH = 1800;
+int gSheetWidth = 1800;
 constexpr int MARGIN = 16, GAP = 10, LABEL = 20, NUMBER = 14;
 constexpr int MAX_SAMPLES = 12;
 
@@ -83,8 +86,30 @@ void text(cairo_t* cr, double x, double y, const std::string& s, double size, do
     cairo_show_text(cr, s.c_str());
 }
 
+// A critter's bodies over its costume, in the costume's space.
+void strokeBodies(cairo_t* cr, const art::critters::CritterKind& kind) {
+    using art::critters::Body;
+    for (auto& b : kind.bodies) {
+        double cx = b.centre.x - kind.costumeOrigin.x, cy = b.centre.y - kind.costumeOrigin.y;
+        switch (b.shape) {
+            case Body::Shape::Circle:
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx, cy, b.radius, 0, 2 * M_PI);
+                break;
+            case Body::Shape::Box:
+                cairo_rectangle(cr, cx - b.halfWidth, cy - b.halfHeight, 2 * b.halfWidth, 2 * b.halfHeight);
+                break;
+            case Body::Shape::Polygon:
+                for (std::size_t i = 0; i < b.vertices.size(); ++i)
+                    (i ? cairo_line_to : cairo_move_to)(cr, cx + b.vertices[i].x, cy + b.vertices[i].y);
+                cairo_close_path(cr);
+                break;
+        }
+    }
+}
+
 // A plain asset: every sampled frame at one scale, in a box that fits all of them.
-Row assetRow(const std::string& name, double fixedScale) {
+Row assetRow(const std::string& name, double fixedScale, bool bodies) {
     Row row{name, {}};
     auto obj = create(name);
     if (!obj) return row;
@@ -97,13 +122,24 @@ Row assetRow(const std::string& name, double fixedScale) {
     }
     if (box.isEmpty()) box = {0, 0, 1, 1};
     double scale = fixedScale > 0 ? fixedScale : std::clamp(170.0 / std::max(box.height, 1.0), 0.25, 3.0);
-    scale = std::min(scale, (SHEET_WIDTH - 2.0 * MARGIN) / box.width);
+    scale = std::min(scale, (gSheetWidth - 2.0 * MARGIN) / box.width);
+    const art::critters::CritterKind* kind = bodies ? art::critters::findCritterKind(name) : nullptr;
     for (int f : frames) {
         Tile t{box.width * scale + 8, box.height * scale + 8, clip ? std::to_string(f) : "", {}};
-        t.paint = [obj, clip, f, box, scale](BitmapData& sheet, cairo_t* cr, double x, double y) {
+        t.paint = [obj, clip, f, box, scale, kind](BitmapData& sheet, cairo_t* cr, double x, double y) {
             if (clip) clip->gotoAndStop(f);
             Matrix m{scale, 0, 0, scale, x + 4 - box.x * scale, y + 4 - box.y * scale};
             sheet.draw(*obj, m);
+            if (kind) {
+                cairo_save(cr);
+                cairo_translate(cr, m.tx, m.ty);
+                cairo_scale(cr, scale, scale);
+                strokeBodies(cr, *kind);
+                cairo_restore(cr);
+                cairo_set_source_rgba(cr, 0.9, 0.2, 0.2, 0.7);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            }
             // The origin, faintly.
             cairo_set_source_rgba(cr, 0.85, 0.15, 0.2, 0.5);
             cairo_set_line_width(cr, 1);
@@ -211,7 +247,8 @@ std::vector<Row> blockRows(const std::string& stem) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: vlork-art-sheet FILE.png [--costume] [--bare] [--scale S] [NAME...]\n");
+        std::fprintf(stderr, "usage: vlork-art-sheet FILE.png [--costume] [--bare] [--blocks] [--scale S] [--width W] "
+                             "[NAME...]\n");
         return 2;
     }
     art::registerAllArt();
@@ -226,6 +263,7 @@ int main(int argc, char** argv) {
         else if (a == "--bare") gBare = true;
         else if (a == "--blocks") blocks = true;
         else if (a == "--scale" && i + 1 < argc) fixedScale = std::atof(argv[++i]);
+        else if (a == "--width" && i + 1 < argc) gSheetWidth = std::max(200, std::atoi(argv[++i]));
         else names.push_back(a);
     }
     if (names.empty() && !blocks) names = AssetRegistry::instance().names();
@@ -249,7 +287,7 @@ int main(int argc, char** argv) {
                 continue;
             }
         }
-        rows.push_back(assetRow(n, fixedScale));
+        rows.push_back(assetRow(n, fixedScale, costume));
     }
 
     // Lay the tiles out in lines, wrapping at the sheet's width.
@@ -263,7 +301,7 @@ int main(int argc, char** argv) {
     for (auto& row : rows) {
         double x = MARGIN, lineH = 0;
         for (auto& t : row.tiles) {
-            if (x + t.w > SHEET_WIDTH - MARGIN && x > MARGIN) {
+            if (x + t.w > gSheetWidth - MARGIN && x > MARGIN) {
                 x = MARGIN;
                 y += lineH + NUMBER + GAP;
                 lineH = 0;
@@ -278,7 +316,7 @@ int main(int argc, char** argv) {
     }
     int height = int(std::ceil(y + MARGIN));
 
-    BitmapData sheet(SHEET_WIDTH, std::max(height, 64), false, 0xFFE9EFF5);
+    BitmapData sheet(gSheetWidth, std::max(height, 64), false, 0xFFE9EFF5);
     cairo_t* cr = cairo_create(sheet.surface());
     for (auto& p : placed) {
         // A soft checker shows what is transparent and keeps white snow visible.

@@ -71,11 +71,11 @@ Gradient buttonFill(std::uint32_t colour, double top, double bottom) {
 
 // --- panels ---
 
-void panel(Graphics& g, const Rectangle& b, PanelTone tone, double radius) {
-    g.noLine();
-    g.beginFill(INK, 0.25);
-    g.drawRoundRect(b.x + 2, b.y + 7, b.width, b.height, radius);
-    g.endFill();
+namespace {
+
+// The board of a panel, optionally with a window cut through it (its outline rims both edges).
+void panelBoard(Graphics& g, const Rectangle& b, PanelTone tone, double radius, const Rectangle* window,
+                double windowRadius) {
     bool night = tone == PanelTone::Night;
     outline(g);
     g.beginGradientFill(Gradient::linear(0, b.y, 0, b.bottom(),
@@ -86,11 +86,15 @@ void panel(Graphics& g, const Rectangle& b, PanelTone tone, double radius) {
                                                                                       {0.3, pal::Frost},
                                                                                       {1, pal::IceLight}}));
     g.drawRoundRect(b.x, b.y, b.width, b.height, radius);
+    if (window) g.drawRoundRect(window->x, window->y, window->width, window->height, windowRadius);
     g.endFill();
     g.lineStyle(2, night ? pal::IceLight : pal::Snow, night ? 0.3 : 0.9);
     g.drawRoundRect(b.x + 6, b.y + 6, b.width - 12, b.height - 12, std::max(2.0, radius - 6));
     g.noLine();
-    // Snow lying along the top edge: a lumpy crest over the corners, drooping in scallops.
+}
+
+// Snow lying along the top edge: a lumpy crest over the corners, drooping in scallops.
+void snowCrest(Graphics& g, const Rectangle& b, double radius) {
     double lip = std::min(16.0, b.height * 0.12);
     double r = std::min(radius, b.height / 3);
     int lumps = std::max(3, int(b.width / 90));
@@ -109,6 +113,27 @@ void panel(Graphics& g, const Rectangle& b, PanelTone tone, double radius) {
     snow.push_back({b.x + r * 0.6, b.y + lip * 0.55});
     blob(g, snow, pal::Snow);
     highlight(g, around(b.x + b.width * 0.22, b.y - lip * 0.1, b.width * 0.07, lip * 0.14), 0.9);
+}
+
+}  // namespace
+
+void panelShadow(Graphics& g, const Rectangle& b, double radius) {
+    g.noLine();
+    g.beginFill(INK, 0.25);
+    g.drawRoundRect(b.x + 2, b.y + 7, b.width, b.height, radius);
+    g.endFill();
+}
+
+void panel(Graphics& g, const Rectangle& b, PanelTone tone, double radius) {
+    panelShadow(g, b, radius);
+    panelBoard(g, b, tone, radius, nullptr, 0);
+    snowCrest(g, b, radius);
+}
+
+void framedPanel(Graphics& g, const Rectangle& b, const Rectangle& window, PanelTone tone, double radius,
+                 double windowRadius) {
+    panelBoard(g, b, tone, radius, &window, windowRadius);
+    snowCrest(g, b, radius);
 }
 
 void well(Graphics& g, const Rectangle& b, PanelTone tone, double radius) {
@@ -284,16 +309,44 @@ void iconPlay(Graphics& g, double s) {
 
 void iconNext(Graphics& g, double s) { arrow(g, {0, 0}, s * 1.5, 0, pal::Cream); }
 
-void iconRetry(Graphics& g, double s) {
-    // A clockwise turn, its arrowhead at the end pointing on round the circle.
-    const double from = -70, to = 200, r = s * 0.52;
-    iconStroke(g, arcPoints({0, 0}, r, from, to), s * 0.26);
-    Point end = polar({0, 0}, r, to);
-    double along = to + 90;
+void arcArrow(Graphics& g, Point c, double r, double fromDeg, double toDeg, double s) {
+    iconStroke(g, arcPoints(c, r, fromDeg, toDeg), s * 0.26);
+    Point end = polar(c, r, toDeg);
+    double along = toDeg + (toDeg > fromDeg ? 90 : -90);
     Point tip = polar(end, s * 0.36, along);
-    Point back1 = polar(polar(end, s * 0.3, to), s * 0.1, along + 180);
-    Point back2 = polar(polar(end, s * 0.3, to + 180), s * 0.1, along + 180);
+    Point back1 = polar(polar(end, s * 0.3, toDeg), s * 0.1, along + 180);
+    Point back2 = polar(polar(end, s * 0.3, toDeg + 180), s * 0.1, along + 180);
     filledRounded(g, {back1, tip, back2}, s * 0.06, pal::Cream);
+}
+
+// A clockwise turn, its arrowhead at the end pointing on round the circle.
+void iconRetry(Graphics& g, double s) { arcArrow(g, {0, 0}, s * 0.52, -70, 200, s); }
+
+// Back over the top to the left, the arrowhead pointing down: one step taken back.
+void iconUndo(Graphics& g, double s) { arcArrow(g, {s * 0.12, s * 0.2}, s * 0.52, 40, -180, s); }
+
+void iconSweep(Graphics& g, double s) {
+    // The handle runs down to the left; the bristles fan out from its end.
+    const Point top{s * 0.62, -s * 0.66}, end{-s * 0.02, s * 0.02};
+    iconStroke(g, {top, end}, s * 0.14);
+    const double dir = std::atan2(end.y - top.y, end.x - top.x);
+    auto at = [&](double along, double across) {
+        return Point{end.x + std::cos(dir) * along - std::sin(dir) * across,
+                     end.y + std::sin(dir) * along + std::cos(dir) * across};
+    };
+    filledRounded(g,
+                  {at(-s * 0.06, -s * 0.15), at(-s * 0.06, s * 0.15), at(s * 0.62, s * 0.36),
+                   at(s * 0.62, -s * 0.36)},
+                  s * 0.08, pal::Honey);
+    for (double k : {-0.2, 0.0, 0.2}) mark(g, {at(s * 0.16, s * k * 0.6), at(s * 0.56, s * k * 1.4)}, DETAIL, INK, 0.6);
+    mark(g, {at(s * 0.08, -s * 0.2), at(s * 0.08, s * 0.2)}, s * 0.08, pal::BerryDark, 1, Curve::Sharp);
+    // Dust swept off to the side.
+    for (int i = 0; i < 3; ++i)
+        blob(g, around(s * (0.24 + i * 0.2), s * (0.6 - i * 0.12), s * 0.08, s * 0.06), pal::Cream, Finish::NoOutline);
+}
+
+void iconCheck(Graphics& g, double s) {
+    iconStroke(g, {{-s * 0.52, -s * 0.02}, {-s * 0.14, s * 0.4}, {s * 0.58, -s * 0.46}}, s * 0.3);
 }
 
 void iconMap(Graphics& g, double s) {

@@ -24,6 +24,11 @@ using Icon = std::function<void(Graphics&, double size)>;
 enum class PanelTone { Frost, Night };
 // A rounded board with snow lying along its top edge.
 void panel(Graphics& g, const Rectangle& box, PanelTone tone, double radius = 18);
+// A panel's board with a window cut through it, for frames laid over what they show; its
+// shadow, which would cover the window, is drawn apart by `panelShadow` on a lower layer.
+void framedPanel(Graphics& g, const Rectangle& box, const Rectangle& window, PanelTone tone, double radius = 18,
+                 double windowRadius = 8);
+void panelShadow(Graphics& g, const Rectangle& box, double radius = 18);
 // A sunken strip inside a panel, for counters and rows.
 void well(Graphics& g, const Rectangle& box, PanelTone tone, double radius = 8);
 
@@ -47,6 +52,12 @@ platform::SimpleButtonPtr pillButton(double w, double h, std::uint32_t colour, c
 void iconPlay(Graphics& g, double s);
 void iconNext(Graphics& g, double s);
 void iconRetry(Graphics& g, double s);
+void iconUndo(Graphics& g, double s);
+void iconSweep(Graphics& g, double s);
+void iconCheck(Graphics& g, double s);
+// An arc about c from one angle to another (degrees, 0 = right, 90 = down) with an arrowhead
+// at its end, in the weight of an icon of size s.
+void arcArrow(Graphics& g, Point c, double r, double fromDeg, double toDeg, double s);
 void iconMap(Graphics& g, double s);
 void iconClose(Graphics& g, double s);
 void iconShop(Graphics& g, double s);

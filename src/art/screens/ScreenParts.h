@@ -4,6 +4,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/MovieClip.h"
+#include "platform/SimpleButton.h"
 
 namespace art::screens {
 
@@ -36,5 +37,16 @@ platform::MovieClipPtr winScreen();
 platform::MovieClipPtr loseScreen();
 platform::MovieClipPtr finalWinScreen();
 platform::MovieClipPtr dedicationScreen();
+platform::MovieClipPtr itemSlot();
+platform::MovieClipPtr itemsBarBase();
+platform::MovieClipPtr itemsBarBackground();
+platform::MovieClipPtr itemsBarRim();
+platform::SimpleButtonPtr scrollButton(double degrees);
+platform::SimpleButtonPtr undoBuildButton();
+platform::SimpleButtonPtr resetBuildButton();
+platform::SimpleButtonPtr confirmBuildButton();
+// A button drawn about its centre, moved so that its origin is its top-left corner (dx, dy
+// to the left and up of the centre), as the game places the buttons by their corner.
+platform::SimpleButtonPtr buttonFromTopLeft(platform::SimpleButtonPtr button, double dx, double dy);
 
 }  // namespace art::screens

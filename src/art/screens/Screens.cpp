@@ -25,6 +25,15 @@ void registerScreenArt() {
     reg.add("LoseScreenMC", [] { return loseScreen(); });
     reg.add("FinalWinScreen", [] { return finalWinScreen(); });
     reg.add("DedicationScreen", [] { return dedicationScreen(); });
+    reg.add("ItemMC", [] { return itemSlot(); });
+    reg.add("ItemsBarMC", [] { return itemsBarBase(); });
+    reg.add("ItemsBarBgMC", [] { return itemsBarBackground(); });
+    reg.add("ItemsBarRim", [] { return itemsBarRim(); });
+    reg.add("ScrollLeftBTN", [] { return scrollButton(180); });
+    reg.add("ScrollRightBTN", [] { return scrollButton(0); });
+    reg.add("UndoBuildBTN", [] { return undoBuildButton(); });
+    reg.add("ResetBuildBTN", [] { return resetBuildButton(); });
+    reg.add("ConfirmBuildBTN", [] { return confirmBuildButton(); });
 }
 
 }  // namespace art

@@ -149,7 +149,8 @@ void LevelManager::layout(double width, double height, double startX, double sta
 }
 
 void LevelManager::item(std::int32_t material, std::int32_t shape, double scale, bool hasGem) {
-    current_.itemsArr.push_back(std::make_shared<ItemInfo>(material, shape, scale, hasGem));
+    auto info = std::make_shared<ItemInfo>(material, shape, scale, hasGem);
+    current_.itemsArr.push_back(std::make_shared<ItemsBarItem>(std::move(info)));
 }
 
 CheckPointPtr LevelManager::checkPoint(int kind, double x, double y) {

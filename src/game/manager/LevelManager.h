@@ -14,6 +14,7 @@
 #include "game/actor/item/ItemInfo.h"
 #include "game/actor/terrain/TerrainInfo.h"
 #include "game/manager/LevelStats.h"
+#include "game/ui/ItemsBarItem.h"
 #include "platform/Amf3.h"
 #include "platform/Geometry.h"
 
@@ -30,7 +31,7 @@ struct LevelDescription {
     platform::Point startPos;
     std::vector<TerrainInfo> terrainArr;
     // The blocks the items bar offers, in bar order.
-    std::vector<ItemInfoPtr> itemsArr;
+    std::vector<ItemsBarItemPtr> itemsArr;
     // The level's checkpoints, already in the world; the game object adopts this very list.
     std::shared_ptr<ActorList> checkPointsArr = std::make_shared<ActorList>();
     std::optional<std::vector<PreviewCheckPointPtr>> previewCheckPoints;
@@ -63,7 +64,7 @@ public:
     platform::Point terrainDim() const { return current_.terrainDim; }
     platform::Point startPos() const { return current_.startPos; }
     const std::vector<TerrainInfo>& terrainArr() const { return current_.terrainArr; }
-    const std::vector<ItemInfoPtr>& itemsArr() const { return current_.itemsArr; }
+    const std::vector<ItemsBarItemPtr>& itemsArr() const { return current_.itemsArr; }
     const std::shared_ptr<ActorList>& checkPointsArr() const { return current_.checkPointsArr; }
     const std::optional<std::vector<PreviewCheckPointPtr>>& previewCheckPoints() const {
         return current_.previewCheckPoints;

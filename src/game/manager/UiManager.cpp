@@ -87,19 +87,11 @@ void UiManager::makeElements() {
     levelMapScreen = std::make_shared<LevelMapScreen>(*this, 5, 0);
     levelMapScreen->setName("levelMapScreen");
     gameUI = named(std::make_shared<GameUI>(), "gameUI");
-    itemsBar = std::make_shared<ItemsBar>(main_, 188);
+    itemsBar = std::make_shared<ItemsBar>(main_, ITEMS_BAR_X);
     previewScreen = element("PreviewPromptMC", "previewScreen");
     previewScreen->setPosition(60, 10);
     msgScreen = named(std::make_shared<MessageScreen>(), "msgScreen");
-    undoBuildBtn = element("UndoBuildBTN", "undoBuildBtn", false);
-    undoBuildBtn->setPosition(103, 50);
-    resetBuildBtn = element("ResetBuildBTN", "resetBuildBtn", false);
-    resetBuildBtn->setPosition(107, 95);
-    confirmBuildBtn1 = element("ConfirmBuildBTN", "confirmBuildBtn1", false);
-    confirmBuildBtn1->setPosition(678, 84);
-    confirmBuildBtn2 = element("ConfirmBuildBTN", "confirmBuildBtn2", false);
-    confirmBuildBtn2->setPosition(678, 84);
-    for (auto& button : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2}) trackPointerOver(button);
+    makeBuildButtons();
     shopScreen = element("ShopScreenMC", "shopScreen");
     shopScreen->setPosition(5, 94);
     winScreen = named(std::make_shared<WinScreen>(), "winScreen");
@@ -117,6 +109,27 @@ void UiManager::makeElements() {
         picture->setMouseEnabled(false);
         if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(picture.get())) c->setMouseChildren(false);
     }
+}
+
+void UiManager::makeBuildButtons() {
+    undoBuildBtn = element("UndoBuildBTN", "undoBuildBtn", false);
+    undoBuildBtn->setPosition(103, 50);
+    resetBuildBtn = element("ResetBuildBTN", "resetBuildBtn", false);
+    resetBuildBtn->setPosition(107, 95);
+    confirmBuildBtn1 = element("ConfirmBuildBTN", "confirmBuildBtn1", false);
+    confirmBuildBtn1->setPosition(678, 84);
+    confirmBuildBtn2 = element("ConfirmBuildBTN", "confirmBuildBtn2", false);
+    confirmBuildBtn2->setPosition(678, 84);
+    for (auto& button : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2}) trackPointerOver(button);
+    undoBuildBtn->addEventListener(MouseEvent::CLICK, [this](Event&) { main_.undoLastBlock(); });
+    resetBuildBtn->addEventListener(MouseEvent::CLICK, [this](Event&) { main_.resetBlocks(); });
+    confirmBuildBtn1->addEventListener(MouseEvent::CLICK, [this](Event&) { main_.endPathBuilderMode(); });
+    confirmBuildBtn2->addEventListener(MouseEvent::CLICK, [this](Event&) {
+        // With a block still held there is no launch, and the build goes on with its buttons.
+        if (main_.hasItemOnMouse()) return;
+        main_.launchCritters();
+        for (auto& button : {confirmBuildBtn2, resetBuildBtn, undoBuildBtn}) button->setVisible(false);
+    });
 }
 
 ClipWiring& UiManager::wiring(const DisplayObjectPtr& clip) {
@@ -576,15 +589,23 @@ void UiManager::updateScore(int score) {
 
 void UiManager::updateGemsCounter() { gameUI->updateGems(main_.gemsNumTotal()); }
 
-void UiManager::prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear) {
+void UiManager::prepItemsBar(const std::vector<ItemsBarItemPtr>& items, bool clear) {
     if (clear) itemsBar->clearItems();
-    for (const auto& info : items) itemsBar->addItem(std::make_shared<ItemsBarItem>(info));
+    for (const auto& item : items) itemsBar->addItem(item);
 }
 
-void UiManager::enableItemsBar() { itemsBar->setIsEnabled(true); }
+void UiManager::enableItemsBar() {
+    itemsBar->setIsEnabled(true);
+    platform::TweenVars slide;
+    slide.props = {{"y", ITEMS_BAR_SHOWN_Y}};
+    platform::Tweener::to(itemsBar, ITEMS_BAR_SLIDE_TIME, std::move(slide));
+}
 
 void UiManager::disableItemsBar() {
     itemsBar->setIsEnabled(false);
+    platform::TweenVars slide;
+    slide.props = {{"y", -itemsBar->height()}};
+    platform::Tweener::to(itemsBar, ITEMS_BAR_SLIDE_TIME, std::move(slide));
     if (main_.vlork()) main_.vlork()->activate();
 }
 

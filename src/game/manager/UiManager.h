@@ -36,6 +36,8 @@ public:
     static constexpr int LOGO_FRAMES = 120;
     static constexpr double NEXT_LEVEL_DELAY_MS = 500;
     static constexpr double RESET_GUARD_MS = 5000;
+    static constexpr double ITEMS_BAR_X = 188, ITEMS_BAR_SHOWN_Y = 38;
+    static constexpr double ITEMS_BAR_SLIDE_TIME = 0.5;  // seconds
     // The shop's prices in gems, and the clothing flag each piece sets (its index).
     static constexpr std::int32_t earmuffCost = 9, scarfCost = 8, mittensCost = 6, bootsCost = 7;
     struct ShopItem {
@@ -100,8 +102,11 @@ public:
     void updateScore(int score);
     void updateGemsCounter();
     // Empties the bar when asked, then offers the items in order.
-    void prepItemsBar(const std::vector<ItemInfoPtr>& items, bool clear = true);
+    void prepItemsBar(const std::vector<ItemsBarItemPtr>& items, bool clear = true);
+    // The bar takes presses and slides in under the top of the screen.
     void enableItemsBar();
+    // The bar gives no more blocks and slides up out of view; the hero, held while it
+    // built, may move again.
     void disableItemsBar();
     // Each shop item shows whether it is owned, affordable with the gem total, or too dear.
     void assesShopScreenItemsState();
@@ -154,6 +159,7 @@ private:
     void wireShopItem(std::size_t index, const platform::DisplayObjectPtr& item);
     void buyShopItem(std::size_t index);
     void trackPointerOver(const platform::DisplayObjectPtr& control);
+    void makeBuildButtons();
     void centre(const platform::DisplayObjectPtr& screen);
     void takeOff(const platform::DisplayObjectPtr& element);
 

@@ -155,7 +155,7 @@ std::string UtilFunc::formatTime(double seconds) {
     if (!(seconds >= 1)) return "00:00";
     const auto total = static_cast<long long>(std::min(seconds, 9.0e15));
     const long long hours = total / 3600, minutes = (total % 3600) / 60, secs = total % 60;
-    auto field = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto field = [](long long v) { return std::string(v < 10 ? 1 : 0, '0') + std::to_string(v); };
     if (hours == 0) return field(minutes) + ":" + field(secs);
     return field(hours) + ":" + field(minutes) + ":" + field(secs);
 }

@@ -144,6 +144,20 @@ TEST_F(FlowTest, ALaterWinShowsTheEarlierBestTimeAndScoreBesideItsOwnLine) {
     EXPECT_EQ(best[4], "3") << "the most gems, from the later run";
 }
 
+// The level runs on behind the win screen; what is earned there is kept on top of the best.
+TEST_F(FlowTest, PointsAndGemsEarnedBehindTheWinScreenStayInTheTotals) {
+    intoLevel1();
+    h.game().addScore(50);
+    h.game().endLevel(true);
+    ASSERT_EQ(h.game().score(), 300);
+    h.game().addScore(40);
+    h.game().awardGem();
+    ASSERT_TRUE(h.click("winScreen/closeBtn"));
+    EXPECT_EQ(h.game().score(), 340);
+    EXPECT_EQ(h.game().gemsNumTotal(), 8);
+    EXPECT_EQ(h.game().levelManager->getLevelStats(1)->bestScore(), 300) << "the record is the run at the win";
+}
+
 TEST_F(FlowTest, TheLoseScreenFadesInSlowlyWithItsButtonsHiddenAndBlocksTheHudUnderIt) {
     intoLevel1();
     h.game().endLevel(false);

@@ -205,6 +205,8 @@ TEST_F(FlowTest, ThePreviewPromptTakesTheTourOrPlaysAndNeitherAnswerLeavesThePoi
     EXPECT_FALSE(h.game().vlorkLocked);
     EXPECT_FALSE(ui().previewScreen->visible());
     EXPECT_FALSE(h.game().mouseOverUI());
+    ASSERT_TRUE(h.click("gameUI/shopBtn"));
+    EXPECT_FALSE(ui().shopScreen->visible()) << "no shop during the tour";
 }
 
 TEST_F(FlowTest, TheInstructionOverlaysArePicturesThatTakeNoPresses) {

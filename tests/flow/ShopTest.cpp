@@ -110,6 +110,17 @@ TEST_F(ShopTest, TheShopButtonPausesTheGameWhileThePanelIsOpenButNotDuringAZoom)
     runMs(1100);
     openShop();
 
+    // The focus coming back resumes the game under the open panel; the next press hides it.
+    h.focusLost();
+    h.focusGained();
+    h.frame();
+    EXPECT_FALSE(h.game().gamePaused());
+    EXPECT_TRUE(ui().shopScreen->visible());
+    ASSERT_TRUE(h.click("gameUI/shopBtn"));
+    EXPECT_FALSE(ui().shopScreen->visible());
+    EXPECT_FALSE(h.game().gamePaused());
+    openShop();
+
     // The panel goes with the level; the next starts unpaused with it hidden.
     ASSERT_TRUE(h.click("gameUI/resetBtn")) << "the HUD's buttons stay pressable beside the panel";
     EXPECT_FALSE(ui().shopScreen->visible());

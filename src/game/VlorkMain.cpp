@@ -106,6 +106,8 @@ void VlorkMain::startUp(platform::Stage& stage) {
     levelManager = std::make_unique<LevelManager>(*this);
     swagArray = {0, 0, 0, 0};
     loadGameProgress();
+    uiManager->updateScore(score_);
+    uiManager->updateGemsCounter();
 
     cursorMC_ = marker(3);
     handCursorMC_ = marker(2);

@@ -141,7 +141,9 @@ void VlorkMain::initGameUi() {
     ui.itemsBar->setVisible(true);
     ensure(ui.gameUI);
     ui.gameUI->setVisible(true);
-    for (auto& e : {ui.previewScreen, ui.msgScreen, leftThumbController, rightThumbController}) uiSprite->addChild(e);
+    for (const platform::DisplayObjectPtr& e :
+         {ui.previewScreen, platform::DisplayObjectPtr(ui.msgScreen), leftThumbController, rightThumbController})
+        uiSprite->addChild(e);
     leftThumbController->setVisible(true);
     rightThumbController->setVisible(true);
     for (auto& e : {ui.undoBuildBtn, ui.resetBuildBtn, ui.confirmBuildBtn1, ui.confirmBuildBtn2}) ensure(e);
@@ -149,16 +151,11 @@ void VlorkMain::initGameUi() {
         uiSprite->addChild(ui.shopScreen);
         ui.shopScreen->setVisible(false);
     }
-    for (auto& e : {ui.winScreen, ui.loseScreen, ui.finalWinScreen}) addChild(e);
+    for (const platform::DisplayObjectPtr& e : {platform::DisplayObjectPtr(ui.winScreen),
+                                                 platform::DisplayObjectPtr(ui.loseScreen), ui.finalWinScreen})
+        addChild(e);
     showArrowCursor();
-    if (auto* hud = dynamic_cast<platform::DisplayObjectContainer*>(ui.gameUI.get())) {
-        for (const char* name : {"resetBtn", "closeBtn"}) {
-            if (auto button = hud->getChildByName(name)) {
-                hud->addChild(button);
-                button->setVisible(true);
-            }
-        }
-    }
+    ui.gameUI->showResetAndClose(true);
     auto stage = stage_.lock();
     if (!stage) return;
     auto attach = [&](const char* type, void (VlorkMain::*handler)(const TouchEvent&)) {
@@ -250,8 +247,9 @@ void VlorkMain::clearLevel() {
     }
     terrainSprite->removeChildren();
     terrainSpriteBitmap.reset();
-    for (auto& e : {ui.msgScreen, ui.previewScreen, ui.undoBuildBtn, ui.resetBuildBtn, ui.confirmBuildBtn1,
-                    ui.confirmBuildBtn2})
+    for (const platform::DisplayObjectPtr& e : {platform::DisplayObjectPtr(ui.msgScreen), ui.previewScreen,
+                                                 ui.undoBuildBtn, ui.resetBuildBtn, ui.confirmBuildBtn1,
+                                                 ui.confirmBuildBtn2})
         e->setVisible(false);
     ui.hideInstructionsScreen();
     ui.hideItemsBarInstructionsScreen();

@@ -53,6 +53,7 @@ void Runtime::runFrame() {
 
     // 5. Tweens.
     tweens_.step(now);
+    stage_->refreshHover();
 
     // 6. The picture.
     if (render_) render_();

@@ -20,7 +20,7 @@ namespace platform {
 //   2. timers that came due, earliest first; then sound completions
 //   3. ENTER_FRAME listeners, in the order they were attached
 //   4. playing clips advance one frame
-//   5. tweens step
+//   5. tweens step; then a resting pointer leaves what hid or moved away under it
 //   6. render (when a renderer is attached)
 // There is one runtime at a time; Runtime::current() reaches it.
 class Runtime {

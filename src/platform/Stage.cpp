@@ -129,6 +129,14 @@ void Stage::setHover(const DisplayObjectPtr& target, double x, double y, bool bu
     }
 }
 
+void Stage::refreshHover() {
+    // A lifted finger hovers nothing, and neither does a mouse before its first event.
+    auto old = hover_.lock();
+    if (!old) return;
+    auto target = hitTarget(mouseX_, mouseY_);
+    if (target != old) setHover(target, mouseX_, mouseY_, mouseButtonDown_);
+}
+
 void Stage::pointerDown(std::int64_t rawId, double x, double y, bool isMouse) {
     if (slots_.contains(rawId)) return;  // a second down without an up
     bool primary = slots_.empty();

@@ -36,6 +36,9 @@ public:
     const std::map<std::int64_t, int>& touchSlots() const { return slots_; }
 
     void handleInput(const InputEvent& e);
+    // Once a frame: a resting pointer leaves what hid, moved or was covered under it since
+    // the last input, with the same out and over events as a move would send.
+    void refreshHover();
 
 private:
     int allocateSlot();

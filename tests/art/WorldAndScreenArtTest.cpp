@@ -72,8 +72,11 @@ const std::vector<std::string> kNames{
     "CloseBG3MC",     "CloseBG4MC",    "CloseBG8MC",      "CloseBG20MC",     "CloseBG21MC",    "WinCheckPointMC",
     "InfoCheckPointMC", "DefenseCheckPointMC", "BuilderCheckPointMC", "LogoScreen", "MainScreen", "LevelMapMC",
     "LevelNumMC",     "LevelDisabledMC", "LevelCompletedMC", "LoadingPromptMC", "GameUI_MC",     "WinScreenMC",
-    "LoseScreenMC",   "FinalWinScreen", "DedicationScreen",
+    "LoseScreenMC",   "FinalWinScreen", "DedicationScreen", "MessageScreenMC", "PreviewPromptMC",
+    "UiInstructionsScreen", "ItemsBarInstructionsScreen", "ShopScreenMC",
 };
+
+const std::vector<std::string> kShopItems{"earmuffsMC", "scarfMC", "mittensMC", "bootsMC"};
 
 TEST_F(WorldAndScreenArt, RegistryAnswersEveryName) {
     for (auto& n : kNames) EXPECT_NE(createAsset(n), nullptr) << n;
@@ -125,7 +128,15 @@ std::vector<Child> wiredChildren() {
         {"LoseScreenMC", "tryAgainBtn", Kind::Button},
         {"LoseScreenMC", "messageTF", Kind::Text},
         {"LoseScreenMC", "spotLightAnimMC", Kind::Clip},
+        {"MessageScreenMC", "msgTF", Kind::Text},
+        {"PreviewPromptMC", "yesBtn", Kind::Button},
+        {"PreviewPromptMC", "noBtn", Kind::Button},
     };
+    for (const std::string& item : kShopItems) {
+        v.push_back({"ShopScreenMC", item, Kind::Clip});
+        v.push_back({"ShopScreenMC", item + "/forSale/priceTF", Kind::Text});
+        v.push_back({"ShopScreenMC", item + "/tooDear/dearPriceTF", Kind::Text});
+    }
     for (int n = 1; n <= 25; ++n) v.push_back({"LevelMapMC", "levelsCont/level" + std::to_string(n), Kind::Clip});
     for (int d = 1; d <= 7; ++d) v.push_back({"GameUI_MC", "scoreDigit" + std::to_string(d), Kind::Text});
     for (const char* tf : {"timeScoreTF", "bestTimeScoreTF", "itemsScoreTF", "bestItemsScoreTF", "healthScoreTF",
@@ -180,6 +191,13 @@ TEST_F(WorldAndScreenArt, FramesTheFlowReliesOn) {
     auto spot = std::dynamic_pointer_cast<MovieClip>(at(lose, "spotLightAnimMC"));
     EXPECT_GT(spot->totalFrames(), 2);
     EXPECT_EQ(spot->currentFrame(), 1);
+    auto shop = createAsset("ShopScreenMC");
+    for (const std::string& name : kShopItems) {
+        auto item = std::dynamic_pointer_cast<MovieClip>(at(shop, name));
+        EXPECT_EQ(item->totalFrames(), 3) << name;
+        EXPECT_EQ(item->currentFrame(), 1) << name;
+        EXPECT_FALSE(item->isPlaying()) << name;
+    }
 }
 
 // Each state frame of a level's look and of the sound switch shows something different.
@@ -210,6 +228,18 @@ TEST_F(WorldAndScreenArt, StateFramesLookDifferent) {
     auto on = pixels(sound);
     sound->gotoAndStop(2);
     EXPECT_TRUE(differ(*on, *pixels(sound)));
+    auto shop = createAsset("ShopScreenMC");
+    for (const std::string& name : kShopItems) {
+        auto item = std::dynamic_pointer_cast<MovieClip>(at(shop, name));
+        std::vector<std::shared_ptr<BitmapData>> offers;
+        for (int f = 1; f <= 3; ++f) {
+            item->gotoAndStop(f);
+            offers.push_back(pixels(item));
+        }
+        EXPECT_TRUE(differ(*offers[0], *offers[1])) << name;
+        EXPECT_TRUE(differ(*offers[1], *offers[2])) << name;
+        EXPECT_TRUE(differ(*offers[0], *offers[2])) << name;
+    }
 }
 
 TEST_F(WorldAndScreenArt, LevelMapIsExactly600HighWithItsLevelsOnIt) {

@@ -539,8 +539,14 @@ TEST_F(VlorkRun, AWonLevelIsCompletedAtTheNextStartAndTheProgressToolShowsTheSav
     EXPECT_EQ(won["screen"], "map");
     std::ifstream trace(file("won.jsonl"));
     bool sawWin = false;
-    for (std::string line; std::getline(trace, line);)
-        sawWin = sawWin || nlohmann::json::parse(line)["screen"] == "win";
+    int levelFrames = 0;
+    double hpAtWin = 0;
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json frame = nlohmann::json::parse(line);
+        levelFrames += frame["screen"] == "level";
+        if (!sawWin && frame["screen"] == "win") hpAtWin = frame["hero"]["hp"];
+        sawWin = sawWin || frame["screen"] == "win";
+    }
     EXPECT_TRUE(sawWin) << "the hero reached the win stone";
     std::vector<int> states(25, 2);
     states[0] = 3, states[1] = states[2] = 1;
@@ -567,12 +573,18 @@ TEST_F(VlorkRun, AWonLevelIsCompletedAtTheNextStartAndTheProgressToolShowsTheSav
     EXPECT_EQ(saved["score"], again["totals"]["score"]);
     EXPECT_EQ(saved["levelStates"], nlohmann::json(states));
     ASSERT_EQ(saved["levelStatsVals"].size(), 240u);
-    // The win screen records no run yet, so level 1 is stored as never won, like the rest.
-    for (int level = 1; level <= 30; ++level) {
-        const auto& v = saved["levelStatsVals"];
+    // Level 1 holds the run the win screen recorded: its frames, no items to leave, half the
+    // hit points, no critters, gems or extra score; every other level is stored as never won.
+    const auto& v = saved["levelStatsVals"];
+    const int health = int(hpAtWin / 2);
+    EXPECT_EQ(health, 250);
+    EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + 8),
+              (std::vector<int>{1, levelFrames, 0, health, 0, 0, 0, health}));
+    EXPECT_EQ(saved["score"], health) << "the totals count the level's best score";
+    for (int level = 2; level <= 30; ++level) {
         const int at = (level - 1) * 8;
-        EXPECT_EQ(v[at], level);
-        EXPECT_EQ(v[at + 1], -1) << level;
+        EXPECT_EQ(std::vector<int>(v.begin() + at, v.begin() + at + 8), (std::vector<int>{level, -1, 0, 0, 0, 0, 0, 0}))
+            << level;
     }
     // The raw entries are the AMF3 bytes: an array of four integer zeros.
     EXPECT_EQ(readFile(file("raw/swagArr")), std::string("\x09\x09\x01\x04\x00\x04\x00\x04\x00\x04\x00", 11));

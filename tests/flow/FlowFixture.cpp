@@ -2,6 +2,8 @@
 
 #include "game/manager/LevelManager.h"
 #include "game/util/UtilFunc.h"
+#include "platform/InputScript.h"
+#include "platform/TextField.h"
 
 void FlowTest::SetUp() {
     vlork::VlorkMain& game = h.game();
@@ -32,4 +34,27 @@ void FlowTest::intoLevel1() {
     ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level1"));
     runMs(500);
     ASSERT_EQ(ui().screen(), "level");
+}
+
+std::string textAt(const platform::DisplayObject& root, const std::string& path) {
+    auto* tf = dynamic_cast<platform::TextField*>(vlork::findChild(root, path).get());
+    return tf ? tf->text() : "";
+}
+
+bool FlowTest::mouseTo(const std::string& path) {
+    const platform::ClickTarget target = platform::resolveClick(*h.runtime.stage(), path);
+    if (!target.object) return false;
+    mouseTo(target.centre.x, target.centre.y);
+    return true;
+}
+
+platform::Point FlowTest::centreOf(const std::string& path) {
+    const platform::ClickTarget target = platform::resolveClick(*h.runtime.stage(), path);
+    if (!target.object) ADD_FAILURE() << path << ": " << target.error;
+    return target.centre;
+}
+
+void FlowTest::mouseTo(double x, double y) {
+    h.runtime.postInput({platform::InputEvent::Kind::MouseMove, 0, x, y});
+    h.frame();
 }

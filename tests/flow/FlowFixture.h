@@ -6,16 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "FlowStandIns.h"
 #include "GameHarness.h"
 #include "game/manager/UiManager.h"
+#include "game/ui/ClipWiring.h"
 #include "game/ui/screen/LevelMapScreen.h"
+
+// The text of the field at a path below `root` ("" when there is none).
+std::string textAt(const platform::DisplayObject& root, const std::string& path);
 
 // The whole game from its start-up, with a flat ground for every level so that a level
 // stands still until a test ends it.
 class FlowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { flowstandin::registerScreenArt(); }
     void SetUp() override;
 
     vlork::UiManager& ui() { return *h.game().uiManager; }
@@ -28,6 +30,12 @@ protected:
     void intoLevel1();
     void runMs(int ms) { h.frames(ms / platform::Runtime::FRAME_MS); }
     int states(int level) { return map().selector(level)->state(); }
+    // The mouse, no button held, moved to the centre of the control at a display path, and
+    // a frame run; false when the control cannot be reached there.
+    bool mouseTo(const std::string& path);
+    void mouseTo(double x, double y);
+    // Where a click on the control at a display path would land; a failure when none can.
+    platform::Point centreOf(const std::string& path);
 
     GameHarness h;
     // How often each level was started.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FlowStandIns.h"
 #include "game/VlorkApplication.h"
 #include "game/VlorkMain.h"
 #include "game/manager/LevelManager.h"
@@ -19,8 +18,7 @@ namespace {
 class FlowReport : public ::testing::Test {
 protected:
     void SetUp() override {
-        flowstandin::registerScreenArt();
-        app.start(runtime, platform::AppOptions{});
+            app.start(runtime, platform::AppOptions{});
         platform::InputEvent size{platform::InputEvent::Kind::Resize};
         size.width = 1024;
         size.height = 768;

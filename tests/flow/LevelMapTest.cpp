@@ -129,7 +129,6 @@ TEST_F(FlowTest, TheMapStandsAtTheTopScaledByTheScreenHeightAndCentredAcross) {
 }
 
 TEST(FlowScreenSize, OnAWideScreenTheMapIsScaledByItsHeightAlone) {
-    flowstandin::registerScreenArt();
     GameHarness h(GameHarness::Options{1280, 720, 1});
     auto& map = *h.game().uiManager->levelMapScreen;
     EXPECT_NEAR(map.scaleX(), 1.2, 1e-9);
@@ -163,18 +162,26 @@ TEST_F(FlowTest, ALockedLevelIgnoresClicksAndAPlayableOneStartsHalfASecondAfterT
     EXPECT_TRUE(h.game().frameLoopAttached());
 }
 
-TEST_F(FlowTest, TwoClicksWithinHalfASecondStartExactlyOneLevel) {
+// A player who corrects a mis-tap gets the level tapped last, half a second after that tap.
+TEST_F(FlowTest, ASecondClickWithinHalfASecondReplacesTheFirstAndStartsOnlyItsLevel) {
     toMap();
     map().enableLevel(3);
     ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level1"));
     runMs(200);
     ASSERT_TRUE(h.click("levelMapScreen/levelsCont/level3"));
-    runMs(1500);
-    EXPECT_EQ(starts, (std::map<int, int>{{1, 1}}));
-    EXPECT_EQ(map().lastLevelLoaded(), 1);
-    EXPECT_EQ(h.game().levelManager->levelNum(), 1);
-    EXPECT_FALSE(map().selector(3)->showsSelectedCircle());
+    EXPECT_EQ(map().lastLevelSelected(), map().selector(3));
+    EXPECT_EQ(map().lastLevelLoaded(), 3);
+    runMs(475);
+    EXPECT_TRUE(starts.empty()) << "the timer started again with the second click";
+    EXPECT_EQ(ui().screen(), "loading");
+    h.frame();
+    EXPECT_EQ(starts, (std::map<int, int>{{3, 1}}));
+    EXPECT_EQ(ui().screen(), "level");
+    EXPECT_EQ(h.game().levelManager->levelNum(), 3);
     EXPECT_EQ(h.game().actors.front(), h.game().vlork());
+    runMs(1500);
+    EXPECT_EQ(starts, (std::map<int, int>{{3, 1}})) << "never a second start";
+    for (int n : {1, 3}) EXPECT_TRUE(map().selector(n)->showsSelectedCircle()) << n;
 }
 
 TEST_F(FlowTest, TheLoadingPromptStandsAtTheScreenCentreAndItsSwirlTurnsEveryFrameShownOrNot) {
@@ -195,7 +202,6 @@ TEST_F(FlowTest, TheLoadingPromptStandsAtTheScreenCentreAndItsSwirlTurnsEveryFra
 
 TEST(FlowScreenSize, TheMapWaitsForTheScreenSizeBeforeItIsBuiltAndScaled) {
     art::registerAllArt();
-    flowstandin::registerScreenArt();
     platform::VirtualClock clock;
     platform::Runtime runtime{clock};
     GameHarness::registerSounds(runtime.sound(), false);

@@ -158,6 +158,7 @@ TEST_F(FlowTest, TheLoseScreenTriesAgainOrExitsToTheMap) {
     intoLevel1();
     h.game().endLevel(false);
     EXPECT_EQ(ui().screen(), "lose");
+    runMs(3000);
     ASSERT_TRUE(h.click("loseScreen/tryAgainBtn"));
     EXPECT_EQ(ui().screen(), "level");
     EXPECT_EQ(starts[1], 2);
@@ -167,6 +168,7 @@ TEST_F(FlowTest, TheLoseScreenTriesAgainOrExitsToTheMap) {
     EXPECT_FALSE(spot->isPlaying());
 
     h.game().endLevel(false);
+    runMs(3000);
     ASSERT_TRUE(h.click("loseScreen/exitBtn"));
     EXPECT_EQ(ui().screen(), "map");
     EXPECT_FALSE(ui().loseScreen->visible());

@@ -102,13 +102,17 @@ protected:
         h.game().addScore(extra);
     }
 
-    // Won with a final score of `score`, recorded as the win screen records it, then closed.
-    static void winLevel1(GameHarness& h, int gems, int extra, int score, int frames) {
-        playLevel1(h, gems, extra);
-        h.game().levelManager->chalengeLevelStats(1, frames, 1, 100, 2, gems, extra, score);
+    // Won after `frames` frames with a final score of `score`, as the win screen scores and
+    // records it (level 1 offers no items and the hero keeps its 500 hit points, worth 250,
+    // so the points earned on critters are the rest), then closed.
+    static void winLevel1(GameHarness& h, int gems, int score, int frames) {
+        playLevel1(h, gems, score - FULL_HEALTH);
+        h.frames(frames - h.game().levelFrameTime());
+        ASSERT_EQ(h.game().levelFrameTime(), frames);
         h.game().endLevel(true);
         h.game().uiManager->closeWinScreen();
     }
+    static constexpr int FULL_HEALTH = 250;
 
     // The store as a game would write it, entry by entry.
     void writeStore(const std::map<std::string, Bytes>& entries) {
@@ -131,10 +135,11 @@ TEST_F(ProgressTest, NothingSavedGivesTheDefaultsAndAWinSavesAllFiveEntries) {
     EXPECT_FALSE(fs::exists(dir / EncryptedLocalStore::FILE_NAME)) << "only a win saves";
 
     h->game().swagArray = {0, 1, 0, 0};
-    winLevel1(*h, 2, 50, 650, 900);
+    winLevel1(*h, 2, 650, 90);
     EncryptedLocalStore store(dir, EncryptedLocalStore::Access::READ_ONLY);
     std::vector<std::int32_t> records = freshRecords();
-    const std::vector<std::int32_t> won = {1, 900, 1, 100, 2, 2, 50, 650};
+    // Level, frames, items left, health score, critters, gems, extra score, final score.
+    const std::vector<std::int32_t> won = {1, 90, 0, FULL_HEALTH, 0, 2, 650 - FULL_HEALTH, 650};
     std::copy(won.begin(), won.end(), records.begin());
     std::vector<int> states = freshStates();
     states[0] = LevelSelector::STATE_COMPLETED, states[1] = states[2] = LevelSelector::STATE_ENABLED;
@@ -158,7 +163,7 @@ TEST_F(ProgressTest, NothingSavedGivesTheDefaultsAndAWinSavesAllFiveEntries) {
 TEST_F(ProgressTest, TheTotalsCountEachLevelsBestRunOnlyAndOnlyAWinIsSaved) {
     {
         auto h = startGame();
-        winLevel1(*h, 2, 50, 650, 900);
+        winLevel1(*h, 2, 650, 90);
         EXPECT_EQ(h->game().gemsNumTotal(), 9);
         EXPECT_EQ(h->game().score(), 650);
     }
@@ -167,7 +172,7 @@ TEST_F(ProgressTest, TheTotalsCountEachLevelsBestRunOnlyAndOnlyAWinIsSaved) {
     EXPECT_EQ(afterFirstWin.gems, 9);
     EXPECT_EQ(afterFirstWin.score, 650);
 
-    winLevel1(*h, 1, 30, 500, 1200);
+    winLevel1(*h, 1, 500, 120);
     EXPECT_EQ(h->game().gemsNumTotal(), 9);
     EXPECT_EQ(h->game().score(), 650);
 
@@ -293,10 +298,10 @@ TEST_F(ProgressTest, MalformedProgressStartsFromTheDefaultsKeepsTheDamagedFileAn
         if (c.damage != NONE) {
             EXPECT_EQ(readAll(fs::path(damaged.string() + ".damaged-1")), kept);
             // The next win writes a fresh store beside the damaged one.
-            winLevel1(*h, 0, 0, 100, 700);
+            winLevel1(*h, 0, 300, 70);
             EXPECT_EQ(readAll(fs::path(damaged.string() + ".damaged-1")), kept);
             h.reset();
-            EXPECT_EQ(progressOf(*startGame()).score, 100);
+            EXPECT_EQ(progressOf(*startGame()).score, 300);
         }
     }
 }
@@ -320,7 +325,7 @@ TEST_F(ProgressTest, WithoutAUsableDataDirectoryNothingIsLoadedOrSavedAndThatIsS
     dir = root / "plain-file" / "data";
     testing::internal::CaptureStderr();
     auto h = startGame();
-    winLevel1(*h, 2, 50, 650, 900);
+    winLevel1(*h, 2, 650, 90);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(linesWith(err, "neither loaded nor saved"), 1) << err;
     EXPECT_EQ(h->game().gemsNumTotal(), 9) << "the run itself goes on";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,47 @@ TEST(Runtime, PointerEventsOverOutAndClickInOrder) {
     f.input(touch(InputEvent::Kind::TouchEnd, 5, 300, 300));
     f.frame();
     EXPECT_EQ(std::count(order.begin(), order.end(), "click"), 0);
+}
+
+// A control that goes from under a resting mouse is left within the frame, whether it hides,
+// leaves the display, moves away or is covered; the mouse coming back over it enters again.
+TEST(Runtime, AControlGoneFromUnderARestingMouseIsLeftInThatFrame) {
+    PlatformFixture f;
+    auto cover = panel("cover", 0, 0, 200, 200);
+    const std::vector<std::pair<const char*, std::function<void(DisplayObject&)>>> ways = {
+        {"hidden", [](DisplayObject& b) { b.setVisible(false); }},
+        {"taken off", [](DisplayObject& b) { b.parent()->removeChild(&b); }},
+        {"moved away", [](DisplayObject& b) { b.setX(400); }},
+        {"covered", [&](DisplayObject&) { f.stage().addChild(cover); }},
+    };
+    for (const auto& [how, goAway] : ways) {
+        SCOPED_TRACE(how);
+        auto button = panel("button", 0, 0, 100, 100);
+        f.stage().addChild(button);
+        std::vector<std::string> order;
+        for (const char* type : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OUT})
+            button->addEventListener(type, [&order, t = std::string(type)](Event&) { order.push_back(t); });
+        f.input({InputEvent::Kind::MouseMove, 0, 50, 50});
+        f.frame();
+        f.frame();
+        EXPECT_EQ(order, (std::vector<std::string>{"mouseOver"})) << "resting over it changes nothing";
+        goAway(*button);
+        f.frame();
+        EXPECT_EQ(order, (std::vector<std::string>{"mouseOver", "mouseOut", "rollOut"}));
+        if (button->parent()) f.stage().removeChild(button.get());
+        if (cover->parent()) f.stage().removeChild(cover.get());
+    }
+
+    // A lifted finger hovers nothing: what appears under where it lifted is not entered.
+    auto button = panel("button", 0, 0, 100, 100);
+    int overs = 0;
+    button->addEventListener(MouseEvent::MOUSE_OVER, [&](Event&) { ++overs; });
+    f.input(touch(InputEvent::Kind::TouchBegin, 7, 50, 50));
+    f.input(touch(InputEvent::Kind::TouchEnd, 7, 50, 50));
+    f.frame();
+    f.stage().addChild(button);
+    f.frame();
+    EXPECT_EQ(overs, 0);
 }
 
 TEST(Runtime, TouchPointsAreNumberedFromZeroAndFreedOnLift) {

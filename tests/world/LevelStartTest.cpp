@@ -202,11 +202,12 @@ TEST_F(LevelStartTest, TheLevelTakesItsBestsOutOfTheTotalsAndLeavingOrWinningPut
         enum { LEAVE, RESTART, WIN } end;
         int gemsAfter, scoreAfter;  // the totals start at 7 gems and 1000 points
     };
+    // The win screen scores a won run with 250 more for the hero's full hit points.
     const Case cases[] = {
         {"left after collecting", 3, 500, 2, 120, Case::LEAVE, 7, 1000},
         {"left without a best", 0, 0, 4, 80, Case::LEAVE, 7, 1000},
         {"restarted: the bests are out again", 3, 500, 2, 120, Case::RESTART, 4, 500},
-        {"won with more gems and points", 3, 500, 5, 700, Case::WIN, 9, 1200},
+        {"won with more gems and points", 3, 500, 5, 700, Case::WIN, 9, 1450},
         {"won with fewer gems and points", 3, 500, 1, 100, Case::WIN, 7, 1000},
     };
     for (const Case& c : cases) {
@@ -224,11 +225,7 @@ TEST_F(LevelStartTest, TheLevelTakesItsBestsOutOfTheTotalsAndLeavingOrWinningPut
         switch (c.end) {
             case Case::LEAVE: ui().leaveLevel(); break;
             case Case::RESTART: ui().restartLevel(); break;
-            case Case::WIN:
-                // The win screen records the run before the totals take the new bests.
-                levels().chalengeLevelStats(1, 1500, 0, 0, 0, c.runGems, c.runScore, c.runScore);
-                game().endLevel(true);
-                break;
+            case Case::WIN: game().endLevel(true); break;
         }
         EXPECT_EQ(game().gemsNumTotal(), c.gemsAfter);
         EXPECT_EQ(game().score(), c.scoreAfter);

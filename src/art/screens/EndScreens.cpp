@@ -249,7 +249,7 @@ platform::MovieClipPtr loseScreen() {
     auto title = ui::outlinedText("Oh no!", 34, pal::Cream, {LOSE_PANEL.x, LOSE_PANEL.y + 26, LOSE_PANEL.width, 48});
     title->setName("title");
     clip->addChild(title);
-    auto message = ui::textField("messageTF", "The vlork needs another go.", 19, pal::Frost, false, TextAlign::Center,
+    auto message = ui::textField("messageTF", "Vlork needs another go.", 19, pal::Frost, false, TextAlign::Center,
                                  {LOSE_PANEL.x + 20, LOSE_PANEL.y + 78, LOSE_PANEL.width - 40, 56});
     message->setWordWrap(true);
     clip->addChild(message);

@@ -16,6 +16,11 @@ void registerScreenArt() {
     reg.add("LevelCompletedMC", [] { return levelCompletedMark(); });
     reg.add("LoadingPromptMC", [] { return loadingPrompt(); });
     reg.add("GameUI_MC", [] { return gameUi(); });
+    reg.add("MessageScreenMC", [] { return messageBox(); });
+    reg.add("PreviewPromptMC", [] { return previewPrompt(); });
+    reg.add("UiInstructionsScreen", [] { return uiInstructions(); });
+    reg.add("ItemsBarInstructionsScreen", [] { return itemsBarInstructions(); });
+    reg.add("ShopScreenMC", [] { return shopScreen(); });
     reg.add("WinScreenMC", [] { return winScreen(); });
     reg.add("LoseScreenMC", [] { return loseScreen(); });
     reg.add("FinalWinScreen", [] { return finalWinScreen(); });

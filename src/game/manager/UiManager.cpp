@@ -50,11 +50,12 @@ platform::MovieClipPtr logoClip() {
     return holder;
 }
 
-const char* const kWinScreenFields[] = {
-    "timeScoreTF",  "bestTimeScoreTF",  "itemsScoreTF",   "bestItemsScoreTF", "healthScoreTF",
-    "bestHealthScoreTF", "crittersScoreTF", "bestCrittersScoreTF", "numGemsTF", "bestNumGemsTF",
-    "extraScoreTF", "bestExtraScoreTF", "finalScoreTF", "bestFinalScoreTF",
-};
+// Names the element for its display path.
+template <typename T>
+std::shared_ptr<T> named(std::shared_ptr<T> e, const char* name) {
+    e->setName(name);
+    return e;
+}
 
 }  // namespace
 
@@ -85,16 +86,16 @@ void UiManager::makeElements() {
     mainScreen = element("MainScreen", "mainScreen");
     levelMapScreen = std::make_shared<LevelMapScreen>(*this, 5, 0);
     levelMapScreen->setName("levelMapScreen");
-    gameUI = element("GameUI_MC", "gameUI");
+    gameUI = named(std::make_shared<GameUI>(), "gameUI");
     itemsBar = std::make_shared<ItemsBar>(main_, ITEMS_BAR_X);
     previewScreen = element("PreviewPromptMC", "previewScreen");
     previewScreen->setPosition(60, 10);
-    msgScreen = element("MessageScreenMC", "msgScreen");
+    msgScreen = named(std::make_shared<MessageScreen>(), "msgScreen");
     makeBuildButtons();
     shopScreen = element("ShopScreenMC", "shopScreen");
     shopScreen->setPosition(5, 94);
-    winScreen = element("WinScreenMC", "winScreen");
-    loseScreen = element("LoseScreenMC", "loseScreen");
+    winScreen = named(std::make_shared<WinScreen>(), "winScreen");
+    loseScreen = named(std::make_shared<LoseScreen>(), "loseScreen");
     finalWinScreen = element("FinalWinScreen", "finalWinScreen");
     dedicationScreen = element("DedicationScreen", "dedicationScreen");
     if (auto* clip = clipOf(dedicationScreen)) clip->gotoAndStop(1);
@@ -103,9 +104,11 @@ void UiManager::makeElements() {
     uiInstructionsScreen = element("UiInstructionsScreen", "uiInstructionsScreen");
     itemsBarInstructionsScreen = element("ItemsBarInstructionsScreen", "itemsBarInstructionsScreen");
     loadingPrompt = element("LoadingPromptMC", "loadingPrompt");
-    // A prompt, not a control: what lies under it still takes clicks.
-    loadingPrompt->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(loadingPrompt.get())) c->setMouseChildren(false);
+    // Pictures, not controls: what lies under them still takes presses and clicks.
+    for (const DisplayObjectPtr& picture : {loadingPrompt, uiInstructionsScreen, itemsBarInstructionsScreen}) {
+        picture->setMouseEnabled(false);
+        if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(picture.get())) c->setMouseChildren(false);
+    }
 }
 
 void UiManager::makeBuildButtons() {
@@ -200,24 +203,22 @@ void UiManager::wireElements() {
     });
 
     wiring(msgScreen)
-        .await("msgTF", [](const DisplayObjectPtr& tf) {
-            if (auto* text = dynamic_cast<platform::TextField*>(tf.get())) text->setText("");
-        })
+        .await("msgTF", [this](const DisplayObjectPtr&) { msgScreen->setMessage(""); })
         .finish([this] {
             msgScreen->setCacheAsBitmap(true);
             msgScreen->setVisible(false);
             msgScreen->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { hideMessage(); });
         });
 
-    wiring(shopScreen)
-        .await("earmuffsMC")
-        .await("scarfMC")
-        .await("mittensMC")
-        .await("bootsMC")
-        .whileWaiting([this] { shopScreen->setPosition(5, 94); })
-        .finish([this] { assesShopScreenItemsState(); });
+    {
+        auto& shop = wiring(shopScreen);
+        for (std::size_t i = 0; i < SHOP_ITEMS.size(); ++i)
+            shop.await(SHOP_ITEMS[i].clip, [this, i](const DisplayObjectPtr& item) { wireShopItem(i, item); });
+        shop.whileWaiting([this] { shopScreen->setPosition(5, 94); }).finish([this] { assesShopScreenItemsState(); });
+    }
 
-    std::vector<std::string> winFields(std::begin(kWinScreenFields), std::end(kWinScreenFields));
+    std::vector<std::string> winFields;
+    for (const auto& [run, best] : WinScreen::FIELDS) winFields.insert(winFields.end(), {run, best});
     wiring(winScreen)
         .awaitAll({"closeBtn", "nextBtn"},
                   [this](const std::vector<DisplayObjectPtr>& buttons) {
@@ -236,9 +237,7 @@ void UiManager::wireElements() {
         .await("exitBtn", onClick(&UiManager::leaveLevel))
         .await("tryAgainBtn", onClick(&UiManager::restartLevel))
         .await("messageTF")
-        .await("spotLightAnimMC", [](const DisplayObjectPtr& spot) {
-            if (auto* clip = clipOf(spot)) clip->gotoAndStop(1);
-        })
+        .await("spotLightAnimMC", [this](const DisplayObjectPtr&) { loseScreen->stopSpotLight(); })
         .finish([this] {
             loseScreen->setCacheAsBitmap(true);
             loseScreen->setVisible(false);
@@ -311,8 +310,9 @@ void UiManager::doLevelMap(const std::vector<std::int32_t>& unlock) {
 void UiManager::doLevel(int levelNum) {
     levelStartPending_ = false;
     clearScreens();
-    for (auto& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2, msgScreen, previewScreen,
-                    winScreen, loseScreen})
+    for (const DisplayObjectPtr& e : {undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2,
+                                      DisplayObjectPtr(msgScreen), previewScreen, DisplayObjectPtr(winScreen),
+                                      DisplayObjectPtr(loseScreen)})
         e->setVisible(false);
     main_.startLevel(levelNum);
     main_.initGameUi();
@@ -326,7 +326,8 @@ void UiManager::takeOff(const DisplayObjectPtr& e) {
 
 void UiManager::clearScreens() {
     for (const DisplayObjectPtr& e : {DisplayObjectPtr(logoScreen), mainScreen, DisplayObjectPtr(levelMapScreen),
-                                      DisplayObjectPtr(main_.uiSprite), loseScreen, finalWinScreen, dedicationScreen})
+                                      DisplayObjectPtr(main_.uiSprite), DisplayObjectPtr(loseScreen), finalWinScreen,
+                                      dedicationScreen})
         takeOff(e);
 }
 
@@ -351,14 +352,9 @@ void UiManager::runEndLevelTrigger() {
 
 bool UiManager::onLastLevel() const { return main_.levelManager->isOnLastLevel(); }
 
-void UiManager::stopSpotLight() {
-    if (auto* spot = clipOf(findChild(*loseScreen, "spotLightAnimMC"))) spot->gotoAndStop(1);
-}
-
 void UiManager::leaveLevel() {
-    winScreen->setVisible(false);
-    loseScreen->setVisible(false);
-    stopSpotLight();
+    winScreen->hide();
+    loseScreen->hide();
     correctTotalsOnLeave();
     main_.clearLevel();
     runEndLevelTrigger();
@@ -370,15 +366,14 @@ void UiManager::restartLevel() {
     restartTimer_->reset();
     restartTimer_->start();
     correctTotalsOnLeave();
-    loseScreen->setVisible(false);
-    stopSpotLight();
+    loseScreen->hide();
     main_.clearLevel();
     doLevel(main_.levelManager->levelNum());
 }
 
 void UiManager::nextLevel() {
     finalWinScreen->setVisible(false);
-    winScreen->setVisible(false);
+    winScreen->hide();
     main_.clearLevel();
     runEndLevelTrigger();
     const int played = levelMapScreen->lastLevelLoaded();
@@ -401,7 +396,7 @@ void UiManager::nextLevel() {
 
 void UiManager::closeWinScreen() {
     finalWinScreen->setVisible(false);
-    winScreen->setVisible(false);
+    winScreen->hide();
     main_.clearLevel();
     const int won = levelMapScreen->lastLevelLoaded();
     levelMapScreen->setAsCompleted(won);
@@ -497,9 +492,63 @@ void UiManager::switchSound(platform::MovieClip* clip) {
     main_.soundManager->setSoundOn(on);
 }
 
+// ---------------------------------------------------------------- the shop
+
 void UiManager::onShopButton() {
-    // The shop opens and closes with its own issue.
+    if (main_.levelPreview() || main_.isZooming) return;
+    const bool open = !shopScreen->visible();
+    shopScreen->setVisible(open);
+    if (open)
+        main_.pauseGame();
+    else
+        main_.unpauseGame();
 }
+
+void UiManager::wireShopItem(std::size_t index, const DisplayObjectPtr& item) {
+    // The handlers hold the item weakly: it belongs to the shop's art.
+    std::weak_ptr<platform::DisplayObject> weak = item;
+    auto hover = [this, weak](double scale, double alpha, bool over) {
+        return [this, weak, scale, alpha, over](Event&) {
+            auto it = weak.lock();
+            auto* clip = clipOf(it);
+            if (clip && clip->currentFrame() == SHOP_FOR_SALE) {
+                platform::Tweener::killTweensOf(it.get());
+                platform::TweenVars vars;
+                vars.props = {{"scaleX", scale}, {"scaleY", scale}, {"alpha", alpha}};
+                platform::Tweener::to(it, SHOP_HOVER_TIME, std::move(vars));
+            }
+            main_.setMouseOverUI(over);
+        };
+    };
+    item->addEventListener(MouseEvent::ROLL_OVER, hover(SHOP_HOVER_SCALE, 1, true));
+    item->addEventListener(MouseEvent::ROLL_OUT, hover(1, SHOP_REST_ALPHA, false));
+    item->addEventListener(MouseEvent::CLICK, [this, index](Event&) { buyShopItem(index); });
+    for (const char* field : {"priceTF", "dearPriceTF"})
+        if (auto* price = dynamic_cast<platform::TextField*>(findChild(*item, field).get()))
+            price->setText(std::to_string(SHOP_ITEMS[index].cost));
+}
+
+void UiManager::assesShopScreenItemsState() {
+    for (std::size_t i = 0; i < SHOP_ITEMS.size(); ++i) {
+        auto* clip = clipOf(findChild(*shopScreen, SHOP_ITEMS[i].clip));
+        if (!clip) continue;
+        if (main_.swagArray[i] != 0)
+            clip->gotoAndStop(SHOP_OWNED);
+        else
+            clip->gotoAndStop(main_.gemsNumTotal() >= SHOP_ITEMS[i].cost ? SHOP_FOR_SALE : SHOP_TOO_DEAR);
+    }
+}
+
+void UiManager::buyShopItem(std::size_t index) {
+    auto* clip = clipOf(findChild(*shopScreen, SHOP_ITEMS[index].clip));
+    if (!clip || clip->currentFrame() != SHOP_FOR_SALE) return;
+    main_.swagArray[index] = 1;
+    main_.updateSwag();
+    main_.consumeGems(SHOP_ITEMS[index].cost, true);
+    assesShopScreenItemsState();
+}
+
+// ---------------------------------------------------------------- the end of a level
 
 void UiManager::holdHero() {
     if (main_.vlork()) main_.vlork()->deactivate();
@@ -507,25 +556,38 @@ void UiManager::holdHero() {
 }
 
 void UiManager::showWinScreen() {
-    for (const char* name : {"resetBtn", "closeBtn"})
-        if (auto button = findChild(*gameUI, name)) button->setVisible(false);
+    gameUI->showResetAndClose(false);
     holdHero();
-    winScreen->setAlpha(1);
-    winScreen->setVisible(true);
+    winScreen->show();
     main_.cursorMC().setVisible(false);
+
+    LevelManager& levels = *main_.levelManager;
+    const int level = levels.levelNum(), frames = main_.levelFrameTime(), items = itemsBar->itemsLen();
+    const int critters = main_.crittersDefeated(), gems = main_.levelNumGems();
+    const WinScreen::Score run =
+        WinScreen::score(items, main_.vlork() ? main_.vlork()->hp() : 0, critters, main_.levelScore());
+    winScreen->showRun({frames, items, run.health, critters, gems, run.extra, run.final()});
+    levels.chalengeLevelStats(level, frames, items, run.health, critters, gems, run.extra, run.final());
+    if (const LevelStats* best = levels.getLevelStats(level))
+        winScreen->showBest({best->bestLevelTime(), best->bestNumItems(), best->bestHealthScore(),
+                             best->bestNumCritters(), best->bestNumGems(), best->bestExtraScore(), best->bestScore()});
 }
 
 void UiManager::showLoseScreen() {
     holdHero();
-    loseScreen->setAlpha(1);
-    loseScreen->setVisible(true);
     main_.cursorMC().setVisible(false);
+    loseScreen->show();
 }
 
-void UiManager::updatePlayerHP(double fraction) {
-    playerHpShown_ = fraction;
-    if (auto bar = findChild(*gameUI, "hpBarMC")) bar->setScaleX(fraction);
+// ---------------------------------------------------------------- the HUD
+
+void UiManager::updatePlayerHP(double fraction) { gameUI->updateHp(fraction); }
+
+void UiManager::updateScore(int score) {
+    if (gameUI->isUpdateReady()) gameUI->updateScore(score);
 }
+
+void UiManager::updateGemsCounter() { gameUI->updateGems(main_.gemsNumTotal()); }
 
 void UiManager::prepItemsBar(const std::vector<ItemsBarItemPtr>& items, bool clear) {
     if (clear) itemsBar->clearItems();
@@ -553,8 +615,7 @@ void UiManager::showMessage(platform::Point position, const std::string& text, d
         messageTimer_->removeEventListener(messageDone_);
         messageTimer_.reset();
     }
-    message_ = text;
-    if (auto* tf = dynamic_cast<platform::TextField*>(findChild(*msgScreen, "msgTF").get())) tf->setText(text);
+    msgScreen->setMessage(text);
     msgScreen->setPosition(position.x, position.y);
     msgScreen->setVisible(true);
     if (ms == 0) return;

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/actor/item/ItemInfo.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/ItemsBar.h"
+#include "game/ui/screen/LoseScreen.h"
+#include "game/ui/screen/MessageScreen.h"
+#include "game/ui/screen/WinScreen.h"
 #include "game/util/PauseTimer.h"
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
@@ -33,6 +38,18 @@ public:
     static constexpr double RESET_GUARD_MS = 5000;
     static constexpr double ITEMS_BAR_X = 188, ITEMS_BAR_SHOWN_Y = 38;
     static constexpr double ITEMS_BAR_SLIDE_TIME = 0.5;  // seconds
+    // The shop's prices in gems, and the clothing flag each piece sets (its index).
+    static constexpr std::int32_t earmuffCost = 9, scarfCost = 8, mittensCost = 6, bootsCost = 7;
+    struct ShopItem {
+        const char* clip;
+        std::int32_t cost;
+    };
+    static constexpr std::array<ShopItem, 4> SHOP_ITEMS = {
+        {{"earmuffsMC", earmuffCost}, {"scarfMC", scarfCost}, {"mittensMC", mittensCost}, {"bootsMC", bootsCost}}};
+    // A shop item's frames: for sale and affordable, for sale but too dear, owned.
+    static constexpr int SHOP_FOR_SALE = 1, SHOP_TOO_DEAR = 2, SHOP_OWNED = 3;
+    static constexpr double SHOP_HOVER_TIME = 0.5;  // seconds
+    static constexpr double SHOP_HOVER_SCALE = 1.2, SHOP_REST_ALPHA = 0.8;
 
     explicit UiManager(VlorkMain& main);
     ~UiManager();
@@ -66,10 +83,9 @@ public:
     // The run's gems and points come off the totals and the level's best go back in.
     void correctTotalsOnLeave();
 
-    // A level start is under way (the 500 ms after a map click or the win screen's next):
-    // the map's selectors do not start another meanwhile. doLevel ends it.
+    // The win screen's next is starting the following level (its 500 ms): the map's
+    // selectors start nothing meanwhile. doLevel ends it.
     bool levelStartPending() const { return levelStartPending_; }
-    void setLevelStartPending() { levelStartPending_ = true; }
 
     // The screen on top of the display: logo, main, map, loading, level, win, lose,
     // finalWin or dedication.
@@ -77,13 +93,14 @@ public:
     // The level map's states in level order; empty until its selectors exist.
     std::vector<int> levelStates() const;
 
-    // --- what the game object calls; the HUD, items bar, shop and win and lose screens
-    // come with their own issues, and each call keeps the game running meanwhile ---
+    // --- what the game object calls ---
+    // The hero is held and the run scored and recorded in the level's statistics; the
+    // screen shows this run and the level's best.
     void showWinScreen();
     void showLoseScreen();
     void updatePlayerHP(double fraction);
-    void updateScore(int score) { scoreShown_ = score; }
-    void updateGemsCounter() {}
+    void updateScore(int score);
+    void updateGemsCounter();
     // Empties the bar when asked, then offers the items in order.
     void prepItemsBar(const std::vector<ItemsBarItemPtr>& items, bool clear = true);
     // The bar takes presses and slides in under the top of the screen.
@@ -91,7 +108,8 @@ public:
     // The bar gives no more blocks and slides up out of view; the hero, held while it
     // built, may move again.
     void disableItemsBar();
-    void assesShopScreenItemsState() {}
+    // Each shop item shows whether it is owned, affordable with the gem total, or too dear.
+    void assesShopScreenItemsState();
     // Centres the logo, the main screen and the map on a new screen size.
     void centreScreens();
 
@@ -108,16 +126,18 @@ public:
     platform::DisplayObjectPtr mainScreen;
     std::shared_ptr<LevelMapScreen> levelMapScreen;
     ItemsBarPtr itemsBar;
-    platform::DisplayObjectPtr gameUI, previewScreen, msgScreen, undoBuildBtn, resetBuildBtn,
-        confirmBuildBtn1, confirmBuildBtn2, shopScreen, winScreen, loseScreen, finalWinScreen, dedicationScreen,
-        uiInstructionsScreen, itemsBarInstructionsScreen, loadingPrompt;
+    GameUIPtr gameUI;
+    MessageScreenPtr msgScreen;
+    WinScreenPtr winScreen;
+    LoseScreenPtr loseScreen;
+    platform::DisplayObjectPtr previewScreen, undoBuildBtn, resetBuildBtn, confirmBuildBtn1, confirmBuildBtn2,
+        shopScreen, finalWinScreen, dedicationScreen, uiInstructionsScreen, itemsBarInstructionsScreen,
+        loadingPrompt;
 
     bool isReseting = false;
     bool showsInstructionsScreen = false;
     bool showsItemsBarInstructionsScreen = false;
-    double playerHpShown() const { return playerHpShown_; }
-    int scoreShown() const { return scoreShown_; }
-    const std::string& messageShown() const { return message_; }
+    const std::string& messageShown() const { return msgScreen->message(); }
     bool itemsBarEnabled() const { return itemsBar->isEnabled(); }
 
     VlorkMain& game() { return main_; }
@@ -134,9 +154,10 @@ private:
     void hideOverlay(const platform::DisplayObjectPtr& overlay, bool& flag);
     void runEndLevelTrigger();
     bool onLastLevel() const;
-    void stopSpotLight();
     void switchSound(platform::MovieClip* soundMC);
     void onShopButton();
+    void wireShopItem(std::size_t index, const platform::DisplayObjectPtr& item);
+    void buyShopItem(std::size_t index);
     void trackPointerOver(const platform::DisplayObjectPtr& control);
     void makeBuildButtons();
     void centre(const platform::DisplayObjectPtr& screen);
@@ -151,11 +172,8 @@ private:
     platform::TimerPtr nextLevelTimer_;
     platform::TimerPtr restartTimer_;
     bool levelStartPending_ = false;
-    std::string message_;
     PauseTimerPtr messageTimer_;
     platform::ListenerId messageDone_ = 0;
-    double playerHpShown_ = 1;
-    int scoreShown_ = 0;
 };
 
 }  // namespace vlork

@@ -5,19 +5,12 @@
 
 #include "game/manager/UiManager.h"
 #include "game/ui/ClipWiring.h"
-#include "platform/Assets.h"
 #include "platform/Event.h"
 
 namespace vlork {
 
-LevelMapScreen::LevelMapScreen(UiManager& ui, double x, double y) : ui_(ui) {
+LevelMapScreen::LevelMapScreen(UiManager& ui, double x, double y) : ArtClip("LevelMapMC"), ui_(ui) {
     setPosition(x, y);
-    art_ = platform::createAsset("LevelMapMC");
-    if (art_) {
-        // The screen itself carries the name; the art adds no step to the paths below it.
-        art_->setName("");
-        addChild(art_);
-    }
     timer_ = std::make_shared<platform::Timer>(LEVEL_START_DELAY_MS, 1);
     timer_->addEventListener(platform::TimerEvent::TIMER_COMPLETE, [this](platform::Event&) {
         if (lastLevelSelected_) ui_.doLevel(lastLevelSelected_->levelNum());
@@ -100,10 +93,10 @@ void LevelMapScreen::setAsCompleted(int n) { showState(n, LevelSelector::STATE_C
 
 void LevelMapScreen::onSelectorClick(LevelSelector& selector) {
     if (selector.state() == LevelSelector::STATE_DISABLED) return;
-    // A level already on its way in (a click a moment ago, or the win screen's next) must
-    // not be joined by a second start, nor have the level it plays changed under it.
+    // The level the win screen's next is starting must not be joined by a second start, nor
+    // have its number changed under it. A click a moment ago is only corrected: the timer
+    // starts again and only this level starts.
     if (ui_.levelStartPending()) return;
-    ui_.setLevelStartPending();
     lastLevelSelected_ = &selector;
     lastLevelLoaded_ = selector.levelNum();
     selector.pressed();

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/ui/ArtClip.h"
 #include "game/ui/LevelSelector.h"
-#include "platform/Sprite.h"
 #include "platform/Timer.h"
 
 namespace vlork {
@@ -14,7 +14,7 @@ class UiManager;
 // The screen from which the player chooses one of the 25 levels: the map art `LevelMapMC`,
 // whose `levelsCont` holds the level clips `level1` to `level25` at their places. The
 // user-interface manager waits for that art and then builds the selectors once.
-class LevelMapScreen : public platform::Sprite {
+class LevelMapScreen : public ArtClip {
 public:
     static constexpr int NUM_LEVELS = 25;
     // The map's art is laid out for a screen of this height.
@@ -23,8 +23,6 @@ public:
 
     explicit LevelMapScreen(UiManager& ui, double x = 0, double y = 0);
     ~LevelMapScreen() override;
-
-    const platform::DisplayObjectPtr& art() const { return art_; }
 
     // Makes a selector of each level clip, in level order.
     void initLevelSelectors();
@@ -54,7 +52,6 @@ private:
     void onSelectorClick(LevelSelector& selector);
 
     UiManager& ui_;
-    platform::DisplayObjectPtr art_;
     std::vector<LevelSelectorPtr> levelMC_Vec_;
     LevelSelector* lastLevelSelected_ = nullptr;
     std::int32_t lastLevelLoaded_ = 1;

@@ -3,6 +3,8 @@
 #include "game/VlorkMain.h"
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
+#include "game/actor/item/Block.h"
+#include "game/util/PhysVals.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/manager/UiManager.h"
@@ -43,6 +45,23 @@ nlohmann::ordered_json GameReport::hero(const VlorkMain& main) {
     return {{"x", hero->costumeX()}, {"y", hero->costumeY()}, {"hp", hero->hp()}, {"state", heroState(*hero)}};
 }
 
+nlohmann::ordered_json GameReport::blocks(const VlorkMain& main) {
+    nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
+    for (const auto& actor : main.itemActors) {
+        const auto* block = dynamic_cast<const Block*>(actor.get());
+        if (!block || block->isDestroyed()) continue;
+        const b2Body* body = block->body();
+        blocks.push_back({{"kind", block->kindName()},
+                          {"x", block->costumeX()},
+                          {"y", block->costumeY()},
+                          {"angle", body ? double(body->GetAngle()) * PhysVals::RAD_TO_DEG : 0.0},
+                          {"hp", block->hp()},
+                          {"static", body && body->GetType() == b2_staticBody},
+                          {"gem", block->holdsGem()}});
+    }
+    return blocks;
+}
+
 nlohmann::ordered_json GameReport::report(const VlorkMain& main) {
     nlohmann::ordered_json checkpoints = nlohmann::ordered_json::array();
     for (const auto& actor : *main.checkPointActors) {
@@ -60,6 +79,8 @@ nlohmann::ordered_json GameReport::report(const VlorkMain& main) {
               {"levelGems", main.levelNumGems()},
               {"crittersDefeated", main.crittersDefeated()}}},
             {"checkpoints", std::move(checkpoints)},
+            {"build", main.buildMode()},
+            {"blocks", blocks(main)},
             {"levelStates", main.uiManager->levelStates()}};
 }
 
@@ -83,7 +104,15 @@ nlohmann::ordered_json GameReport::music(const VlorkMain& main) {
 }
 
 nlohmann::ordered_json GameReport::trace(const VlorkMain& main) {
-    return {{"screen", screen(main)}, {"hero", hero(main)}, {"sounds", sounds()}, {"music", music(main)}};
+    int parts = 0;
+    for (const auto& actor : main.actors)
+        if (actor->type() == Actor::TYPE_BROKEN_BUILDING_BLOCK) ++parts;
+    return {{"screen", screen(main)},
+            {"hero", hero(main)},
+            {"sounds", sounds()},
+            {"music", music(main)},
+            {"blocks", main.itemActors.size()},
+            {"parts", parts}};
 }
 
 }  // namespace vlork

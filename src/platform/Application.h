@@ -32,7 +32,7 @@ public:
     virtual void start(Runtime& runtime, const AppOptions& options) = 0;
 
     // The application's part of the report, an object with the keys
-    //   "screen", "level", "hero", "totals", "checkpoints", "levelStates"
+    //   "screen", "level", "hero", "totals", "checkpoints", "build", "blocks", "levelStates"
     // (see README.md for their meaning and the order of their keys, which is kept). A key
     // left out is reported as null.
     virtual nlohmann::ordered_json report() const = 0;

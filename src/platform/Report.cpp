@@ -101,7 +101,7 @@ nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::s
                             {"height", std::lround(c.bounds.height)}});
     }
     report["controls"] = std::move(controls);
-    for (const char* key : {"screen", "level", "hero", "totals", "checkpoints", "levelStates"})
+    for (const char* key : {"screen", "level", "hero", "totals", "checkpoints", "build", "blocks", "levelStates"})
         report[key] = gameValue(game, key);
     return report;
 }
@@ -109,7 +109,7 @@ nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::s
 nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::ordered_json& game) {
     nlohmann::ordered_json line;
     line["frame"] = frame;
-    for (const char* key : {"screen", "hero", "sounds", "music"}) line[key] = gameValue(game, key);
+    for (const char* key : {"screen", "hero", "sounds", "music", "blocks", "parts"}) line[key] = gameValue(game, key);
     return line;
 }
 

@@ -39,14 +39,14 @@ struct ControlInfo {
 std::vector<ControlInfo> visibleControls(const Stage& stage);
 
 // The end-of-run report. Its keys and their order are fixed:
-//   frames, errors, controls, screen, level, hero, totals, checkpoints, levelStates
-// The last six come from the application's part (`game`), with their own keys in the order
+//   frames, errors, controls, screen, level, hero, totals, checkpoints, build, blocks, levelStates
+// The last eight come from the application's part (`game`), with their own keys in the order
 // the application gave them; a key it leaves out is null.
 nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::string>& errors,
                                   const Stage& stage, const nlohmann::ordered_json& game);
 
-// One trace line: frame, screen, hero, sounds, music; the last four from the application's
-// part, null where it leaves one out.
+// One trace line: frame, screen, hero, sounds, music, blocks, parts; all but the frame from
+// the application's part, null where it leaves one out.
 nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::ordered_json& game);
 
 }  // namespace platform

@@ -129,7 +129,8 @@ TEST_F(VlorkRun, HeadlessWritesAPngAReportAndATrace) {
     nlohmann::json report = json("r.json");
     EXPECT_EQ(report["frames"], 200);
     EXPECT_EQ(report["errors"], nlohmann::json::array());
-    for (const char* key : {"controls", "screen", "level", "hero", "totals", "checkpoints", "levelStates"})
+    for (const char* key :
+         {"controls", "screen", "level", "hero", "totals", "checkpoints", "build", "blocks", "levelStates"})
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_TRUE(report["level"].is_null()) << "no level runs at start-up";
     EXPECT_EQ(report["totals"]["gems"], 7) << "nothing saved: seven gems";
@@ -349,7 +350,7 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     std::getline(trace, first);
     auto line = nlohmann::ordered_json::parse(first);
     EXPECT_EQ(line["screen"], "level");
-    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music"}));
+    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music", "blocks", "parts"}));
     EXPECT_EQ(keysOf(line["hero"]), (std::vector<std::string>{"x", "y", "hp", "state"}));
     EXPECT_EQ(readPng(file("l1.png")).width, 1024);
 }
@@ -626,4 +627,46 @@ TEST_F(VlorkRun, TheProgressToolSaysWhatIsWrongAndChangesNothing) {
     for (const auto& e : fs::directory_iterator(file("damaged"))) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"progress.dat", "progress.key"}));
+}
+
+// The winning scripts of tests/levels, replayed through the executable's own input path. Each
+// also stops on the way, where the build must stand as the script means it to.
+TEST_F(VlorkRun, TheLevelScriptsWinWithTheHeroAlive) {
+    struct Stop {
+        int frame;
+        const char* build;
+        std::size_t frozenBlocks;  // placed blocks, every one of them static
+    };
+    const struct {
+        const char* script;
+        int level, frames;
+        std::vector<Stop> stops;
+    } scripts[] = {
+        // The build starts at the point, the board is placed and frozen before the hero walks.
+        {"level02-win.txt", 2, 480, {{145, "path", 0}, {255, "none", 1}}},
+        // A drag let go over the bar, then an undo and a reset, leave the build going and empty.
+        {"level02-undo-reset-win.txt", 2, 540, {{190, "path", 0}, {205, "path", 0}, {315, "none", 1}}},
+    };
+    for (const auto& s : scripts) {
+        SCOPED_TRACE(s.script);
+        const std::string input = std::string(VLORK_SOURCE_DIR) + "/tests/levels/" + s.script;
+        const std::string run = "--level " + std::to_string(s.level) + " --input " + input + " --report r.json ";
+        for (const Stop& stop : s.stops) {
+            SCOPED_TRACE("frame " + std::to_string(stop.frame));
+            Outcome r = headless(run + "--frames " + std::to_string(stop.frame));
+            ASSERT_EQ(r.code, 0) << r.err;
+            nlohmann::json report = json("r.json");
+            EXPECT_EQ(report["build"], stop.build);
+            EXPECT_EQ(report["blocks"].size(), stop.frozenBlocks);
+            for (const auto& block : report["blocks"]) EXPECT_EQ(block["static"], true);
+        }
+        Outcome r = headless(run + "--frames " + std::to_string(s.frames));
+        ASSERT_EQ(r.code, 0) << r.err;
+        nlohmann::json report = json("r.json");
+        EXPECT_EQ(report["errors"], nlohmann::json::array());
+        EXPECT_EQ(report["level"]["number"], s.level);
+        EXPECT_EQ(report["level"]["won"], true);
+        EXPECT_EQ(report["hero"]["state"], "normal");
+        EXPECT_GT(report["hero"]["hp"].get<double>(), 0);
+    }
 }

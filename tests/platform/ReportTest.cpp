@@ -296,7 +296,8 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
         return keys;
     };
     EXPECT_EQ(keysOf(report), (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero",
-                                                        "totals", "checkpoints", "levelStates"}));
+                                                        "totals", "checkpoints", "build", "blocks",
+                                                        "levelStates"}));
     // The application's own objects keep the order it gave.
     EXPECT_EQ(keysOf(report["level"]), (std::vector<std::string>{"number", "ended", "won", "frameTime"}));
     EXPECT_EQ(report["frames"], 200);
@@ -314,10 +315,12 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
     nlohmann::ordered_json inLevel = {{"screen", "level"},
                                       {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}},
                                       {"music", {{"MenuMusic", 0.15}}},
+                                      {"parts", 12},
+                                      {"blocks", 2},
                                       {"sounds", {{{"name", "VlorkJump2SFX"}, {"volume", 0.64}}}}};
     EXPECT_EQ(makeTraceLine(7, inLevel).dump(),
               R"({"frame":7,"screen":"level","hero":{"x":1.5,"y":2,"hp":500,"state":"normal"},)"
-              R"("sounds":[{"name":"VlorkJump2SFX","volume":0.64}],"music":{"MenuMusic":0.15}})");
+              R"("sounds":[{"name":"VlorkJump2SFX","volume":0.64}],"music":{"MenuMusic":0.15},"blocks":2,"parts":12})");
     EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(),
-              R"({"frame":8,"screen":"map","hero":null,"sounds":null,"music":null})");
+              R"({"frame":8,"screen":"map","hero":null,"sounds":null,"music":null,"blocks":null,"parts":null})");
 }

@@ -42,6 +42,7 @@ void SoundManager::playVlorkJumpLandSFX(double volume) { play("VlorkJumpLandSFX"
 void SoundManager::playVlorkKO_SFX(double volume) { play("VlorkKnockOutSFX", volume); }
 void SoundManager::playVlorkHitHardSFX(double volume) { play("VlorkHardHitSFX", volume); }
 void SoundManager::playWaterSplashSFX(double volume) { play("WaterSplashSFX", volume); }
+void SoundManager::playRandomPoofSFX(double volume) { playRandom("Poof", 3, volume); }
 
 void SoundManager::playRandomIceCrushSFX(double volume) { playRandom("IceCrush", 2, volume); }
 void SoundManager::playRandomIceHitSFX(double volume) { playRandom("IceHit", 4, volume); }

@@ -33,6 +33,8 @@ public:
     void playVlorkKO_SFX(double volume);
     void playVlorkHitHardSFX(double volume);
     void playWaterSplashSFX(double volume);
+    // A vanishing critter.
+    void playRandomPoofSFX(double volume = -1);
 
     // Blocks: hit and break by material, and the sounds of a block striking something.
     void playRandomIceCrushSFX(double volume = -1);

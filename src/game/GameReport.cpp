@@ -3,6 +3,7 @@
 #include "game/VlorkMain.h"
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
+#include "game/actor/critters/Critter.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
 
@@ -17,6 +18,18 @@ const char* heroState(const VlorkActor& hero) {
         return frozen ? "frozen" : "knockedOut";
     }
     return hero.stunned() ? "stunned" : "normal";
+}
+
+const char* critterKind(std::int32_t code) {
+    switch (code) {
+        case CritterInfo::BEAR: return "Bear";
+        case CritterInfo::POLAR_BEAR: return "PolarBear";
+        case CritterInfo::PENGUIN: return "Penguin";
+        case CritterInfo::RAM: return "Ram";
+        case CritterInfo::BEAVER: return "Beaver";
+        case CritterInfo::FISH: return "Fish";
+        default: return "";
+    }
 }
 
 }  // namespace
@@ -41,6 +54,20 @@ nlohmann::json GameReport::hero(const VlorkMain& main) {
     return {{"x", hero->costumeX()}, {"y", hero->costumeY()}, {"hp", hero->hp()}, {"state", heroState(*hero)}};
 }
 
+nlohmann::json GameReport::critters(const VlorkMain& main) {
+    nlohmann::json critters = nlohmann::json::array();
+    for (const auto& actor : main.enemyActors) {
+        const auto* critter = dynamic_cast<const Critter*>(actor.get());
+        if (!critter || critter->isDestroyed()) continue;
+        critters.push_back({{"kind", critterKind(critter->contactCheckType())},
+                            {"x", critter->costumeX()},
+                            {"y", critter->costumeY()},
+                            {"scale", critter->scale()},
+                            {"knockedOut", critter->knockedOut()}});
+    }
+    return critters;
+}
+
 nlohmann::json GameReport::report(const VlorkMain& main) {
     nlohmann::json checkpoints = nlohmann::json::array();
     for (const auto& actor : *main.checkPointActors) {
@@ -58,11 +85,15 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
               {"levelGems", main.levelNumGems()},
               {"crittersDefeated", main.crittersDefeated()}}},
             {"checkpoints", std::move(checkpoints)},
+            {"critters", critters(main)},
             {"levelStates", main.uiManager->levelStates()}};
 }
 
 nlohmann::json GameReport::trace(const VlorkMain& main) {
-    return {{"screen", screen(main)}, {"hero", hero(main)}};
+    return {{"screen", screen(main)},
+            {"hero", hero(main)},
+            {"critters", main.enemyActors.size()},
+            {"effects", main.effects.size() + main.effects2.size()}};
 }
 
 }  // namespace vlork

@@ -11,6 +11,7 @@ RecordingBlock::RecordingBlock(b2Body* body, int material) : Actor(nullptr, body
 
 void CritterFixture::start(GameHarness::FlatLevel level) {
     level.groundTop = GROUND;
+    if (game().frameLoopAttached()) game().clearLevel();
     h.startFlatLevel(level);
     h.frames(5);
     clearSounds();

@@ -1,5 +1,6 @@
 #include "critters/CritterFixture.h"
 
+#include "game/ui/ScorePop.h"
 #include "game/util/PhysVals.h"
 #include "game/util/UtilFunc.h"
 
@@ -53,4 +54,17 @@ std::vector<platform::SoundMixer::PlayRecord> CritterFixture::played(const std::
     for (const auto& r : h.runtime.sound().log())
         if (r.name.rfind(prefix, 0) == 0) out.push_back(r);
     return out;
+}
+
+int CritterFixture::lastScorePop() {
+    int value = -1;
+    for (const auto& child : game().mainSprite->children())
+        if (auto* p = dynamic_cast<ScorePop*>(child.get())) value = p->value();
+    return value;
+}
+
+int CritterFixture::scorePopCount() {
+    int n = 0;
+    for (const auto& child : game().mainSprite->children()) n += dynamic_cast<ScorePop*>(child.get()) != nullptr;
+    return n;
 }

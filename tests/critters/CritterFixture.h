@@ -44,5 +44,8 @@ protected:
     int frameUntil(const std::function<bool()>& done, int limit = 400);
     // The plays of sounds whose names begin with the prefix since the log was last cleared.
     std::vector<platform::SoundMixer::PlayRecord> played(const std::string& prefix);
+    // The value of the score pop-up made last, and how many there are in the scene; -1, 0 without.
+    int lastScorePop();
+    int scorePopCount();
     void clearSounds() { h.runtime.sound().clearLog(); }
 };

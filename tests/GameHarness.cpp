@@ -2,10 +2,12 @@
 
 #include "art/ArtLibrary.h"
 #include "art/VlorkArt.h"
+#include "art/blocks/BlockArt.h"
 #include "audio/SoundLibrary.h"
 
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
+#include "game/pe/BlockPartsCoords.h"
 #include "game/util/PhysVals.h"
 #include "game/util/UtilFunc.h"
 #include "platform/Assets.h"
@@ -114,7 +116,8 @@ bool& GameHarness::realContentByDefault() {
 }
 
 GameHarness::GameHarness(Options opts) : options(opts) {
-    static const bool artRegistered = (art::registerAllArt(), true);
+    static const bool artRegistered =
+        (art::registerAllArt(), art::registerBlockArt(vlork::BlockPartsCoords::artSpecs()), true);
     (void)artRegistered;
     if (options.realContent) art::registerVlorkArt();
     else registerStandInArt(true);

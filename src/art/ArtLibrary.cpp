@@ -3,6 +3,7 @@
 #include "art/ThumbStrips.h"
 #include "art/VlorkArt.h"
 #include "art/WorldArt.h"
+#include "art/blocks/BlockArt.h"
 #include "art/terrain/TerrainArt.h"
 
 namespace art {
@@ -12,6 +13,7 @@ void registerAllArt() {
     registerThumbStrips();
     registerWorldAndScreenArt();
     registerTerrainArt();
+    registerBlockEffects();
 }
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include "game/GameReport.h"
 #include "game/VlorkMain.h"
 #include "game/manager/UiManager.h"
+#include "game/pe/BlockPartsCoords.h"
 #include "game/ui/screen/LevelMapScreen.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
@@ -21,6 +22,7 @@ VlorkApplication::~VlorkApplication() {
 
 void VlorkApplication::start(platform::Runtime& runtime, const platform::AppOptions& options) {
     art::registerAllArt();
+    art::registerBlockArt(BlockPartsCoords::artSpecs());
     audio::registerAllSounds(runtime.sound());
     runtime.sound().prepareAll();
     VlorkMain::Config config;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,12 @@ using Outline = BlockPartsCoords::Outline;
 
 namespace {
 
+// The area between each edge and the x axis, added up: positive for corners that run
+// clockwise on screen (y down).
 double area(const Outline& p) {
     double s = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto& a = p[i];
-        const auto& b = p[(i + 1) % p.size()];
-        s += a.x * b.y - b.x * a.y;
-    }
-    return s / 2;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) s += (p[i].x - p[j].x) * (p[i].y + p[j].y);
+    return -s / 2;
 }
 
 // The turn at corner i: positive where a positive outline is convex.
@@ -66,6 +65,8 @@ const std::vector<Table>& tables() {
     };
     return t;
 }
+
+void PrintTo(const Table& t, std::ostream* os) { *os << t.name; }
 
 class BlockPartsTable : public ::testing::TestWithParam<Table> {};
 

@@ -1,4 +1,4 @@
-// vlork-art-sheet FILE.png [--costume] [--bare] [--scale S] [NAME...]
+// vlork-art-sheet FILE.png [--costume] [--bare] [--blocks] [--scale S] [NAME...]
 //
 // Draws every registered art asset (or the named ones) into one PNG contact sheet: each
 // asset under its name, clips as a strip of frames with their numbers (every frame of a
@@ -7,7 +7,9 @@
 // physics box and wheel over them, to show that nothing is cut off and the feet are on the
 // wheel's bottom. --scale draws plain assets at a fixed scale instead of fitting them to
 // the sheet's row height. --bare hides the hero's clothing, as for a player who has bought
-// none. Needs no window.
+// none. --blocks draws each block kind instead: its damage looks with and without the gem at
+// size factors 0.5, 1 and 2.1, then its part clips placed at the block's origin over a faint
+// block, and the same parts drawn apart. Needs no window.
 
 #include <cairo.h>
 
@@ -22,6 +24,8 @@
 
 #include "art/ArtLibrary.h"
 #include "art/VlorkArt.h"
+#include "art/blocks/BlockArt.h"
+#include "game/pe/BlockPartsCoords.h"
 #include "platform/Assets.h"
 #include "platform/BitmapData.h"
 #include "platform/MovieClip.h"
@@ -153,6 +157,56 @@ Row costumeRow(const art::HeroClipPlacement& p) {
     return row;
 }
 
+// A block kind: its looks at three size factors, then its parts over it and apart.
+std::vector<Row> blockRows(const std::string& stem) {
+    std::vector<Row> rows;
+    Row looks{stem + "MC", {}};
+    for (double scale : {0.5, 1.0, 2.1})
+        for (int look = 1; look <= 4; ++look) {
+            auto clip = std::dynamic_pointer_cast<MovieClip>(create(stem + "MC"));
+            if (!clip) return rows;
+            auto gem = clip->getChildByName("gemMC");
+            if (look == 4 && !gem) continue;
+            clip->gotoAndStop(look == 4 ? 1 : look);
+            if (gem) gem->setVisible(look < 4);
+            Rectangle box = clip->getBounds(clip.get());
+            Tile t{box.width * scale + 8, box.height * scale + 8,
+                   (look < 4 ? std::to_string(look) : std::string("1, no gem")) + "  x" + std::to_string(scale).substr(0, 3),
+                   {}};
+            t.paint = [clip, box, scale](BitmapData& sheet, cairo_t*, double x, double y) {
+                sheet.draw(*clip, Matrix{scale, 0, 0, scale, x + 4 - box.x * scale, y + 4 - box.y * scale});
+            };
+            looks.tiles.push_back(std::move(t));
+        }
+    rows.push_back(std::move(looks));
+    std::vector<DisplayObjectPtr> parts;
+    for (int k = 1; AssetRegistry::instance().has(stem + "Part" + std::to_string(k) + "MC"); ++k)
+        parts.push_back(create(stem + "Part" + std::to_string(k) + "MC"));
+    auto block = create(stem + "MC");
+    const Rectangle box = block->getBounds(block.get());
+    const double zoom = stem.find("Board") != std::string::npos ? 2.5 : 4;
+    Row pieces{stem + "Part1MC ... Part" + std::to_string(parts.size()) + "MC", {}};
+    for (double apart : {0.0, 0.25}) {
+        const double pad = apart > 0 ? 0.3 : 0.05;
+        const double w = box.width * (1 + 2 * pad), h = box.height * (1 + 2 * pad);
+        Tile t{w * zoom, h * zoom, apart > 0 ? "apart" : "over the block", {}};
+        t.paint = [=](BitmapData& sheet, cairo_t*, double x, double y) {
+            const double ox = x + (w / 2 - box.x - box.width / 2) * zoom, oy = y + (h / 2 - box.y - box.height / 2) * zoom;
+            ColorTransform faint;
+            faint.alphaMultiplier = apart > 0 ? 0 : 0.3;
+            sheet.draw(*block, Matrix{zoom, 0, 0, zoom, ox, oy}, &faint);
+            for (auto& part : parts) {
+                const Rectangle b = part->getBounds(part.get());
+                const double cx = (b.x + b.width / 2) * apart, cy = (b.y + b.height / 2) * apart * 2;
+                sheet.draw(*part, Matrix{zoom, 0, 0, zoom, ox + cx * zoom, oy + cy * zoom});
+            }
+        };
+        pieces.tiles.push_back(std::move(t));
+    }
+    rows.push_back(std::move(pieces));
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,20 +215,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     art::registerAllArt();
+    art::registerBlockArt(vlork::BlockPartsCoords::artSpecs());
     std::string out = argv[1];
-    bool costume = false;
+    bool costume = false, blocks = false;
     double fixedScale = 0;
     std::vector<std::string> names;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--costume") costume = true;
         else if (a == "--bare") gBare = true;
+        else if (a == "--blocks") blocks = true;
         else if (a == "--scale" && i + 1 < argc) fixedScale = std::atof(argv[++i]);
         else names.push_back(a);
     }
-    if (names.empty()) names = AssetRegistry::instance().names();
+    if (names.empty() && !blocks) names = AssetRegistry::instance().names();
 
     std::vector<Row> rows;
+    if (blocks) {
+        names.clear();
+        for (auto& spec : vlork::BlockPartsCoords::artSpecs())
+            for (auto& row : blockRows(art::blockArtStem(spec.material, spec.shape))) rows.push_back(std::move(row));
+    }
     for (auto& n : names) {
         if (!AssetRegistry::instance().has(n)) {
             std::fprintf(stderr, "vlork-art-sheet: no art named \"%s\"\n", n.c_str());

@@ -628,4 +628,15 @@ std::vector<BlockPartsCoords::Outline> BlockPartsCoords::convexPieces(const Outl
     return pieces;
 }
 
+std::vector<art::BlockArtSpec> BlockPartsCoords::artSpecs() {
+    using M = art::BlockMaterial;
+    using S = art::BlockShape;
+    const M materials[] = {M::Wood, M::Ice, M::Stone};
+    const S shapes[] = {S::Board, S::Triangle, S::Square, S::Circle};
+    std::vector<art::BlockArtSpec> specs;
+    for (std::size_t i = 0; i < DOCUMENTS.size(); ++i)
+        specs.push_back({materials[i % 3], shapes[i / 3], outlines(*DOCUMENTS[i])});
+    return specs;
+}
+
 }  // namespace vlork

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/blocks/BlockArt.h"
 #include "platform/Geometry.h"
 
 namespace vlork {
@@ -34,6 +35,8 @@ public:
     // An outline as convex pieces of positive winding that together cover it: the outline
     // itself when it is convex.
     static std::vector<Outline> convexPieces(const Outline& outline);
+    // The twelve kinds with their outlines, for the art of the blocks and their parts.
+    static std::vector<art::BlockArtSpec> artSpecs();
 };
 
 }  // namespace vlork

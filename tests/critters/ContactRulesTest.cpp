@@ -213,14 +213,15 @@ TEST_F(ContactRulesTest, ACritterThatTouchesWaterSplashesAndIsRemovedUnlessItIsA
     for (std::int32_t kind : {C::BEAR, C::POLAR_BEAR, C::PENGUIN, C::RAM, C::BEAVER, C::FISH}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         clearSounds();
-        const std::size_t effects = game().effects.size();
+        const auto before = game().effects.empty() ? nullptr : game().effects.back();
         CritterPtr c = spawn(kind, x, 330, 1.3, [](CritterInfo& i) { i.setMirroredCostume(true); });
         x += 60;
         ASSERT_GT(frameUntil([&] { return !played("WaterSplash").empty(); }, 80), 0);
         EXPECT_EQ(inScene(c), kind == C::FISH);
         EXPECT_EQ(played("WaterSplash")[0].volume, SoundManager::SFX_VOLUME);
-        ASSERT_EQ(game().effects.size(), effects + 1);
-        const auto& splash = game().effects.back();
+        ASSERT_FALSE(game().effects.empty());
+        const auto splash = game().effects.back();
+        ASSERT_NE(splash, before);
         EXPECT_NEAR(splash->y(), pond->costumeY() - 10, 1e-9);
         EXPECT_DOUBLE_EQ(splash->scaleY(), 1.3);
         EXPECT_DOUBLE_EQ(splash->scaleX(), -1.3) << "a mirrored critter's splash is mirrored";
@@ -230,7 +231,7 @@ TEST_F(ContactRulesTest, ACritterThatTouchesWaterSplashesAndIsRemovedUnlessItIsA
 
 
 TEST_F(ContactRulesTest, TheHeroTouchingWaterFreezesAndLosesAndEachNewTouchSplashesAgain) {
-    auto pond = water(200, GROUND - 180);  // the hero's box stands in its sensor
+    auto pond = water(100, 380);  // its surface, y 448 to 474, crosses the hero's box
     h.frame();
     EXPECT_TRUE(h.hero().knockedOut());
     EXPECT_EQ(GameReport::report(game())["hero"]["state"], "frozen");
@@ -252,9 +253,9 @@ TEST_F(ContactRulesTest, ACritterTouchingAFrozenBlockSetsEveryPlacedBlockMovingA
     auto b = recordingBlock(1200, 300, 60, 10, I::MATERIAL_TYPE_ICE);
     auto c = recordingBlock(1600, 300, 60, 10, I::MATERIAL_TYPE_STONE);
     for (auto& block : {a, b, c}) game().itemActors.push_back(block);
-    // Two critters strike two frozen blocks in the same step.
-    spawn(C::POLAR_BEAR, 800, 300 - 10 - 46);
-    spawn(C::BEAR, 1200, 300 - 10 - 49);
+    // Two critters strike two frozen blocks in the same step: each starts 1 px into its block.
+    spawn(C::POLAR_BEAR, 800, 300 - 10 - 45 + 1);
+    spawn(C::BEAR, 1200, 300 - 10 - 48 + 1);
     h.frame();
     for (auto& block : {a, b, c}) EXPECT_EQ(block->body()->GetType(), b2_dynamicBody);
     EXPECT_TRUE(a->body()->IsBullet());
@@ -276,8 +277,9 @@ TEST_F(ContactRulesTest, AKnockedOutCritterStillWakesFrozenBlocksButDealsAndTake
 }
 
 TEST_F(ContactRulesTest, TheHeroWakesOnlyTheFrozenBlockItTouches) {
-    auto touched = recordingBlock(300, 380, 40, 10, I::MATERIAL_TYPE_STONE);
-    auto other = recordingBlock(900, 380, 40, 10, I::MATERIAL_TYPE_STONE);
+    // Its bottom reaches 3 px into the top of the hero's box.
+    auto touched = recordingBlock(300, 425, 40, 10, I::MATERIAL_TYPE_STONE);
+    auto other = recordingBlock(900, 425, 40, 10, I::MATERIAL_TYPE_STONE);
     for (auto& block : {touched, other}) game().itemActors.push_back(block);
     h.frame();
     EXPECT_EQ(touched->body()->GetType(), b2_dynamicBody);
@@ -294,17 +296,29 @@ TEST_F(ContactRulesTest, ABlockSoundsItsMaterialOnImpactByItsSpeedAndIsThenLatch
     ASSERT_EQ(woodHits.size(), 1u);
     EXPECT_NEAR(woodHits[0].volume, 0.8 * std::min(spy->speedAtBegin[wood.get()], 10.0) / 10, 1e-6);
 
-    // Block on block: the other's sound, then its own, both at SFX × speed / 14, once per contact.
-    clearSounds();
+    // Block on block: the other's sound, then its own, both at SFX × speed / 14, once per
+    // contact and from its first block's side.
     auto ice = recordingBlock(1200, GROUND - 20, 40, 20, I::MATERIAL_TYPE_ICE, b2_dynamicBody);
+    h.frame();
+    EXPECT_TRUE(ice->flag2) << "resting on terrain, it latched itself with a silent sound";
+    ice->flag2 = false;
+    clearSounds();
     auto stone = recordingBlock(1200, GROUND - 200, 20, 20, I::MATERIAL_TYPE_STONE, b2_dynamicBody);
-    ASSERT_GT(frameUntil([&] { return stone->flag2; }, 60), 0);
-    const auto all = h.runtime.sound().log();
-    std::vector<std::string> names;
-    for (const auto& r : all)
-        if (r.name.find("Hit") != std::string::npos) names.push_back(r.name);
-    ASSERT_GE(names.size(), 2u);
-    EXPECT_TRUE(ice->flag2) << "the ice, resting on terrain, latched itself silently";
+    auto hits = [&] {
+        std::vector<platform::SoundMixer::PlayRecord> out;
+        for (const auto& r : h.runtime.sound().log())
+            if (r.name.find("Hit") != std::string::npos) out.push_back(r);
+        return out;
+    };
+    ASSERT_GT(frameUntil([&] { return !hits().empty(); }, 60), 0);
+    const auto pair = hits();
+    ASSERT_EQ(pair.size(), 2u);
+    const bool iceFirst = ice->flag2;  // the block that sounded is the latched one
+    EXPECT_NE(ice->flag2, stone->flag2);
+    const Actor* self = iceFirst ? static_cast<Actor*>(ice.get()) : stone.get();
+    EXPECT_EQ(pair[0].name.rfind(iceFirst ? "StoneHit" : "IceHit4", 0), 0u) << "the other block's sound first";
+    EXPECT_EQ(pair[1].name.rfind(iceFirst ? "IceHit4" : "StoneHit", 0), 0u);
+    for (const auto& r : pair) EXPECT_NEAR(r.volume, 0.8 * std::min(spy->speedAtBegin[self], 10.0) / 14, 1e-6);
 
     // A latched block stays silent.
     clearSounds();

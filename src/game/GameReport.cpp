@@ -4,6 +4,8 @@
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
 #include "game/actor/critters/Critter.h"
+#include "game/actor/item/Block.h"
+#include "game/util/PhysVals.h"
 #include "game/manager/LevelManager.h"
 #include "game/manager/UiManager.h"
 
@@ -54,6 +56,23 @@ nlohmann::json GameReport::hero(const VlorkMain& main) {
     return {{"x", hero->costumeX()}, {"y", hero->costumeY()}, {"hp", hero->hp()}, {"state", heroState(*hero)}};
 }
 
+nlohmann::json GameReport::blocks(const VlorkMain& main) {
+    nlohmann::json blocks = nlohmann::json::array();
+    for (const auto& actor : main.itemActors) {
+        const auto* block = dynamic_cast<const Block*>(actor.get());
+        if (!block || block->isDestroyed()) continue;
+        const b2Body* body = block->body();
+        blocks.push_back({{"kind", block->kindName()},
+                          {"x", block->costumeX()},
+                          {"y", block->costumeY()},
+                          {"angle", body ? double(body->GetAngle()) * PhysVals::RAD_TO_DEG : 0.0},
+                          {"hp", block->hp()},
+                          {"static", body && body->GetType() == b2_staticBody},
+                          {"gem", block->holdsGem()}});
+    }
+    return blocks;
+}
+
 nlohmann::json GameReport::critters(const VlorkMain& main) {
     nlohmann::json critters = nlohmann::json::array();
     for (const auto& actor : main.enemyActors) {
@@ -85,13 +104,20 @@ nlohmann::json GameReport::report(const VlorkMain& main) {
               {"levelGems", main.levelNumGems()},
               {"crittersDefeated", main.crittersDefeated()}}},
             {"checkpoints", std::move(checkpoints)},
+            {"build", main.buildMode()},
+            {"blocks", blocks(main)},
             {"critters", critters(main)},
             {"levelStates", main.uiManager->levelStates()}};
 }
 
 nlohmann::json GameReport::trace(const VlorkMain& main) {
+    int parts = 0;
+    for (const auto& actor : main.actors)
+        if (actor->type() == Actor::TYPE_BROKEN_BUILDING_BLOCK) ++parts;
     return {{"screen", screen(main)},
             {"hero", hero(main)},
+            {"blocks", main.itemActors.size()},
+            {"parts", parts},
             {"critters", main.enemyActors.size()},
             {"effects", main.effects.size() + main.effects2.size()}};
 }

@@ -12,11 +12,13 @@ public:
     // "screen"; "level" (number, ended, won, frameTime), null outside a level; "hero" (x, y
     // in content pixels of its costume, hp, state: normal, stunned, knockedOut or frozen),
     // null without one; "totals"; "checkpoints" (the live list: kind and sensor centre);
+    // "build" (VlorkMain::buildMode); "blocks" (each placed block in placing order: kind as its
+    // class name, x, y in content pixels of its art, angle in degrees, hp, static, gem);
     // "critters" (each live critter in list order: kind as its class name, x, y in content
     // pixels of its costume, scale, knockedOut); "levelStates" (the level map's, as its selectors stand now).
     static nlohmann::json report(const VlorkMain& main);
-    // "screen" and "hero", as in the report, and the numbers of critters and of effects
-    // playing in the scene.
+    // "screen" and "hero", as in the report, and the numbers of placed blocks, of broken parts,
+    // of critters and of effects playing in the scene.
     static nlohmann::json trace(const VlorkMain& main);
     // The screen on top (see UiManager::screen); null when nothing shows.
     static nlohmann::json screen(const VlorkMain& main);
@@ -24,6 +26,7 @@ public:
 private:
     static nlohmann::json level(const VlorkMain& main);
     static nlohmann::json hero(const VlorkMain& main);
+    static nlohmann::json blocks(const VlorkMain& main);
     static nlohmann::json critters(const VlorkMain& main);
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "game/actor/item/ItemInfo.h"
 #include "game/costume/ReadyVectorAnimation.h"
 #include "game/costume/VlorkMC_VectorAnimations.h"
+#include "game/util/PhysicsWorld.h"
 #include "game/util/TimerAndListener.h"
 #include "platform/Bitmap.h"
 #include "platform/MovieClip.h"
@@ -169,9 +171,16 @@ public:
     bool playerIsDefending = false;
     bool okToEndDefense = false;
     bool vlorkLocked = false;
+    static constexpr double ITEM_GRAB_OFFSET_Y = -80;  // a held block hangs this far above the finger
     bool hasItemOnMouse() const { return hasItemOnMouse_; }
-    // The blocks placed in the current build, which undo and reset walk back.
+    // The held block (it may have left the scene meanwhile) and its pulling joint, if any.
+    const ActorPtr& itemOnMouse() const { return itemOnMouse_; }
+    b2MouseJoint* mouseJoint() const { return static_cast<b2MouseJoint*>(mouseJoint_.get()); }
+    // The blocks placed in the current build, which undo and reset walk back; blocks that
+    // have left the scene stay in it.
     const ActorList& buildOrder() const { return buildOrder_; }
+    // "none", "path" (a path build), "defence" (a defence build-up) or "defending" (launched).
+    const char* buildMode() const;
     void startPathBuilderMode();
     void startDefenseMode();
     // Takes a block from the items bar: it is made under the finger and held on a pulling
@@ -186,6 +195,8 @@ public:
     void endDefenseMode();
     void makeAllItemsInPlayStatic();
     void makeAllItemsInPlayDynamic();
+    // The frame loop runs the static-making pass again until it finds every block asleep.
+    bool staticPassPending() const { return makeAllItemsInPlayStaticCalled_ && !allItemsAreTurnedStatic_; }
 
     // ---------------------------------------------------------- totals and saving (VlorkMainTotals.cpp)
     // The entries of the saved progress, one AMF3 value each, in the order of a save.
@@ -304,8 +315,18 @@ private:
     bool enableSoundOnActivate_ = true;
 
     // build and defence modes, dragging
+    void releaseItemOnMouse();
+    void dropInBuildButtons(std::initializer_list<platform::DisplayObjectPtr> buttons);
+    static void setFrictionAndDensity(b2Body* body, double density, double friction);
+
     ActorList buildOrder_;
+    ActorPtr itemOnMouse_;
+    JointRef mouseJoint_;
+    double itemOnMouseDensity_ = 0, itemOnMouseFriction_ = 0;
     bool hasItemOnMouse_ = false;
+    bool defenceBuildUp_ = false;
+    // Where each build button stands when it has dropped in.
+    std::map<const platform::DisplayObject*, double> buildButtonHomeY_;
     bool makeAllItemsInPlayStaticCalled_ = true;
     bool allItemsAreTurnedStatic_ = false;
 

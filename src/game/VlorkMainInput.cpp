@@ -24,7 +24,11 @@ void VlorkMain::onMouseMovedHandler(const TouchEvent& e) {
     mouseX_ = e.stageX;
     mouseY_ = e.stageY;
     if (uiManager->isReseting) return;
-    // Moving a dragged block's pulling target comes with the dragging of blocks.
+    if (!hasItemOnMouse_ || !mouseJoint_) return;
+    const double zoom = currentZoomPercent();
+    const double x = (e.stageX - gameContentSprite->x()) / zoom;
+    const double y = (e.stageY - gameContentSprite->y()) / zoom + ITEM_GRAB_OFFSET_Y;
+    mouseJoint()->SetTarget(b2Vec2(float(x / PhysVals::RATIO), float(y / PhysVals::RATIO)));
 }
 
 void VlorkMain::onMouseUpHandler(const TouchEvent& e) {
@@ -35,7 +39,7 @@ void VlorkMain::onMouseUpHandler(const TouchEvent& e) {
     mouseDown_ = false;
     if (vlork_ && vlork_->wheel()) vlork_->wheel()->SetFixedRotation(true);
     cursorMC_->gotoAndStop(mouseOverUI_ ? 2 : 1);
-    // Releasing a held block comes with the dragging of blocks.
+    if (hasItemOnMouse_) releaseItemOnMouse();
 }
 
 void VlorkMain::keyDown(int keyCode) { keyStateArrray_[keyCode] = true; }

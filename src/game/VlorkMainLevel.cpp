@@ -192,7 +192,9 @@ void VlorkMain::clearLevel() {
             for (auto& a : batch) a->destroy(cleanUp);
         }
     };
+    mouseJoint_.destroy();
     hasItemOnMouse_ = false;
+    itemOnMouse_.reset();
     destroyAll(itemActors, false);
     buildOrder_.clear();
     destroyAll(actors, true);

@@ -178,6 +178,18 @@ protected:
         }
     }
 
+    // The blocks stand already: a build is confirmed once the camera has settled, and a
+    // defence launched with an attack that is over at once.
+    void confirmBuilds() {
+        if (!game().playerIsBuilding || game().isZooming) return;
+        if (game().uiManager->confirmBuildBtn2->visible()) {
+            game().launchCritters();
+            game().okToEndDefense = true;
+        } else {
+            game().endPathBuilderMode();
+        }
+    }
+
     // Runs a route; true when the hero wins (or, staying, still stands unharmed at the end).
     bool run(const Route& r, Margins& margins, bool verbose) {
         game().uiManager->doLevel(r.level);
@@ -188,6 +200,7 @@ protected:
         bool up = false, jumped = false, gliding = false;
         for (int f = 0; f < r.frames; ++f) {
             h.frame();
+            confirmBuilds();
             measure(margins);
             if (game().levelWon()) return true;
             if (game().levelEnded()) break;

@@ -194,7 +194,7 @@ TEST_F(CheckPointTest, ADefencePointAsksForTheDefenceRemembersItselfAndGoes) {
     point->setTriggerFunction([&] { attacked = true; });
     walkPast(440);
     h->frame();
-    EXPECT_TRUE(h->game().startDefenseModeOnNextUpdate);
+    EXPECT_STREQ(h->game().buildMode(), "defence") << "asked for, and begun with the hero on the ground";
     EXPECT_EQ(h->game().currDefenseCheckPoint, point);
     EXPECT_FALSE(attacked);  // the attack waits for the launch
     EXPECT_FALSE(h->game().checkPointExists(point.get()));

@@ -65,9 +65,8 @@ struct Game {
     }
     ~Game() { runtime.stage()->removeChild(main); }
 
-    // A fresh level with its ground and the blocks falling onto it, broken a few frames
-    // after they were let go; the same scene every time.
-    void breakingScene() {
+    // A fresh level of one flat ground.
+    void freshLevel() {
         // A displayed frame between rounds lets the runtime drop what the last round left.
         clock.advance(platform::Runtime::FRAME_MS);
         runtime.runFrame();
@@ -78,6 +77,12 @@ struct Game {
         b2Body* ground = UtilFunc::createCompositeBoodyFromCoords({{{0, 0}, {4000, 0}, {4000, 100}, {0, 100}}},
                                                                  {0, GROUND_TOP}, fd, b2_staticBody);
         main->addActor(Actor::create<Actor>(nullptr, ground, nullptr, Actor::TYPE_TERRAIN));
+    }
+
+    // A fresh level with its ground and the blocks falling onto it, broken a few frames
+    // after they were let go; the same scene every time.
+    void breakingScene() {
+        freshLevel();
         Randomizer::seed(7);
         const int materials[] = {ItemInfo::MATERIAL_TYPE_WOOD, ItemInfo::MATERIAL_TYPE_ICE, ItemInfo::MATERIAL_TYPE_STONE};
         const int shapes[] = {ItemInfo::SHAPE_TYPE_BOARD, ItemInfo::SHAPE_TYPE_TRIANGLE, ItemInfo::SHAPE_TYPE_SQUARE,
@@ -95,15 +100,7 @@ struct Game {
     // `perKind` critters of each of the six kinds launched at it from the right as the
     // level scripts launch them; the same scene every time.
     void defenceScene(int perKind) {
-        clock.advance(platform::Runtime::FRAME_MS);
-        runtime.runFrame();
-        main->clearLevel();
-        main->uiManager->doLevel(1);
-        b2FixtureDef fd;
-        fd.friction = 0.5f;
-        b2Body* ground = UtilFunc::createCompositeBoodyFromCoords({{{0, 0}, {4000, 0}, {4000, 100}, {0, 100}}},
-                                                                 {0, GROUND_TOP}, fd, b2_staticBody);
-        main->addActor(Actor::create<Actor>(nullptr, ground, nullptr, Actor::TYPE_TERRAIN));
+        freshLevel();
         Randomizer::seed(11);
         const int materials[] = {ItemInfo::MATERIAL_TYPE_WOOD, ItemInfo::MATERIAL_TYPE_ICE, ItemInfo::MATERIAL_TYPE_STONE};
         for (int i = 0; i < SHELTER; ++i) {

@@ -76,6 +76,15 @@ void Critter::destroyFurtherBody(b2Body*& other) {
     other = nullptr;
 }
 
+void Critter::forgetFurtherBody(b2Body*& other) {
+    b2World* world = PhysVals::world();
+    if (!other || !world) return;
+    // The body may have gone with its world; only one that the world still holds is touched.
+    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+        if (b == other) b->GetUserData().pointer = 0;
+    other = nullptr;
+}
+
 Critter::Critter(platform::ContainerPtr container, b2Body* body, Look look, std::int32_t kind)
     : Actor(std::move(container), body, std::move(look.live), TYPE_CRITTER), hurtCostume_(std::move(look.knockedOut)) {
     if (auto* clip = asClip(costume())) clip->gotoAndStop(1);

@@ -74,6 +74,9 @@ protected:
     void carryOn(b2Body* body);
     // Destroys a further body, which no longer carries the critter.
     static void destroyFurtherBody(b2Body*& body);
+    // For a critter dropped without destroy(): a further body still in the world must not
+    // point at it any more.
+    static void forgetFurtherBody(b2Body*& body);
 
 private:
     std::int32_t frameCounter_ = DEFAULT_FRAME_COUNTER;

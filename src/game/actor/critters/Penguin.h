@@ -15,6 +15,7 @@ public:
     static constexpr double PUSH_SPEED_LIMIT = -10;
 
     Penguin(platform::ContainerPtr container, double x, double y, double scale = 1, bool mirrored = false);
+    ~Penguin() override { forgetFurtherBody(wheel_); }
 
     void setVelocity(b2Vec2 v) override;
     void applyDamage(double amount, double multiplier = 1) override;

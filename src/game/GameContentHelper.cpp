@@ -5,10 +5,69 @@
 #include <utility>
 
 #include "game/VlorkMain.h"
+#include "game/actor/critters/Bear.h"
+#include "game/actor/critters/Beaver.h"
+#include "game/actor/critters/Fish.h"
+#include "game/actor/critters/Penguin.h"
+#include "game/actor/critters/PolarBear.h"
+#include "game/actor/critters/Ram.h"
 #include "game/manager/UiManager.h"
+#include "game/ui/DamagePop.h"
 #include "platform/Assets.h"
 
 namespace vlork {
+
+namespace {
+
+CritterPtr makeCritter(const platform::ContainerPtr& box, const CritterInfo& info) {
+    const double x = info.x(), y = info.y(), s = info.scale();
+    const bool mirrored = info.mirroredCostume();
+    switch (info.type()) {
+        case CritterInfo::BEAR: return Actor::create<Bear>(box, x, y, s);
+        case CritterInfo::POLAR_BEAR: return Actor::create<PolarBear>(box, x, y, s);
+        case CritterInfo::PENGUIN: return Actor::create<Penguin>(box, x, y, s, mirrored);
+        case CritterInfo::RAM: return Actor::create<Ram>(box, x, y, s, mirrored);
+        case CritterInfo::FISH: return Actor::create<Fish>(box, x, y, s);
+        case CritterInfo::BEAVER: return Actor::create<Beaver>(box, x, y, s, mirrored);
+        default: return nullptr;
+    }
+}
+
+// An unset value, or zero, leaves the body's own.
+bool given(const std::optional<double>& v) { return v && *v != 0; }
+
+struct Spawn {
+    double x, y, scale;
+    float vx, vy;  // metres per second
+    double angularVelocity, rotation;
+    bool mirrored;
+};
+
+constexpr Spawn FISH_TRICK[] = {
+    {1495, 740, 0.8, 0, -17, -0.5, 90, false},
+    {1545, 735, 0.9, 0, -18, -0.45, 90, false},
+    {1605, 745, 1, 0, -19, -0.4, 90, false},
+    {1670, 695, 1.1, 1, -20, 0.5, -90, true},
+};
+constexpr Spawn PENGUIN_PAIR_1[] = {
+    {240, 75, 1, 2, 2, 0, 0, true},
+    {1620, 75, 1, -2, 2, 0, 0, false},
+};
+constexpr Spawn PENGUIN_PAIR_2[] = {
+    {750, 75, 1, -2, 2, 0, 0, false},
+    {1100, 75, 1, 2, 2, 0, 0, true},
+};
+
+CritterInfo describe(std::int32_t kind, const Spawn& s) {
+    CritterInfo info(kind, s.x, s.y, s.scale);
+    info.setVelocity(b2Vec2(s.vx, s.vy));
+    if (s.angularVelocity != 0) info.setAngularVelocity(s.angularVelocity);
+    if (s.rotation != 0) info.setRotation(s.rotation);
+    info.setMirroredCostume(s.mirrored);
+    return info;
+}
+
+}  // namespace
 
 GameContentHelper::GameContentHelper(VlorkMain& main)
     : main_(main),
@@ -87,6 +146,108 @@ void GameContentHelper::addWaterSplash(double x, double y, double scaleX, double
     main_.mainSprite->addChild(splash);
 }
 
-void GameContentHelper::addDamageMC(double, double, int value) { lastDamage_ = value; }
+void GameContentHelper::addDamageMC(double x, double y, int value) {
+    lastDamage_ = value;
+    if (!main_.mainSprite) return;
+    auto pop = std::make_shared<DamagePop>(x, y, value);
+    pop->pop();
+    main_.mainSprite->addChild(pop);
+}
+
+CritterPtr GameContentHelper::addEnemyCritter(const platform::ContainerPtr& container, const CritterInfo& info) {
+    if (!container) return nullptr;
+    CritterPtr critter = makeCritter(container, info);
+    if (!critter) return nullptr;
+    if (info.velocity()) critter->setVelocity(*info.velocity());
+    if (given(info.linearDamping())) critter->setLinearDamping(*info.linearDamping());
+    if (given(info.torqueForce())) critter->setTorqueForce(*info.torqueForce());
+    if (given(info.angularVelocity())) critter->setAngularVelocity(*info.angularVelocity());
+    if (given(info.angularDamping())) critter->setAngularDamping(*info.angularDamping());
+    if (given(info.rotation())) critter->setRotation(*info.rotation());
+    if (info.mirroredCostume()) critter->setMirroredCostume(true);
+    if (info.frameCounter() > 0) critter->setFrameCounter(info.frameCounter());
+    main_.enemyActors.push_back(critter);
+    return critter;
+}
+
+void GameContentHelper::startContinuousPenguinSlide() {
+    auto timer = std::make_shared<PauseTimer>(SLIDE_FIRST_MS, 1);
+    auto id = std::make_shared<platform::ListenerId>(0);
+    std::weak_ptr<PauseTimer> weak = timer;
+    *id = timer->addEventListener(platform::TimerEvent::TIMER_COMPLETE,
+                                  [this, weak, id](platform::Event&) { onPenguinSlideComplete(weak, *id); });
+    timer->start();
+    penguinSlide_ = true;
+    main_.registerRunningTimer(timer, *id);
+}
+
+void GameContentHelper::onPenguinSlideComplete(const std::weak_ptr<PauseTimer>& weak, platform::ListenerId self) {
+    auto timer = weak.lock();
+    if (!timer) return;
+    if (!penguinSlide_) {
+        timer->removeEventListener(self);
+        return;
+    }
+    CritterInfo info(CritterInfo::PENGUIN, 2800, 70);
+    info.setVelocity(b2Vec2(-10, 10));
+    addEnemyCritter(main_.mainSprite, info);
+    timer->setDelay(SLIDE_PERIOD_MS);
+    timer->reset();
+    timer->start();
+}
+
+platform::ListenerId GameContentHelper::onEachFrame(void (GameContentHelper::*handler)()) {
+    return main_.addEventListener(platform::Event::ENTER_FRAME, [this, handler](platform::Event&) {
+        if (!main_.gamePaused()) (this->*handler)();
+    });
+}
+
+void GameContentHelper::detach(platform::ListenerId& id) {
+    if (id) main_.removeEventListener(id);
+    id = 0;
+}
+
+void GameContentHelper::startContinuousFishTricks() {
+    detach(fishTricks_);
+    fishCounter_ = FISH_START_COUNT;
+    fishTricks_ = onEachFrame(&GameContentHelper::fishTricksFrame);
+}
+
+void GameContentHelper::stopContinuousFishTricks() { detach(fishTricks_); }
+
+void GameContentHelper::fishTricksFrame() {
+    if (++fishCounter_ <= FISH_PERIOD) return;
+    fishCounter_ = 0;
+    for (const Spawn& s : FISH_TRICK) addEnemyCritter(main_.mainSprite, describe(CritterInfo::FISH, s));
+}
+
+void GameContentHelper::startContinuousPenguin24() {
+    detach(penguin24_);
+    pairCounter1_ = PAIR1_START_COUNT;
+    pairCounter2_ = PAIR2_START_COUNT;
+    penguin24_ = onEachFrame(&GameContentHelper::penguin24Frame);
+}
+
+void GameContentHelper::stopContinuousPenguin24() { detach(penguin24_); }
+
+void GameContentHelper::penguin24Frame() {
+    ++pairCounter1_;
+    ++pairCounter2_;
+    auto group = [this](const auto& penguins) {
+        for (const Spawn& s : penguins) {
+            CritterInfo info = describe(CritterInfo::PENGUIN, s);
+            info.setFrameCounter(PAIR_LIFETIME);
+            addEnemyCritter(main_.mainSprite, info);
+        }
+    };
+    if (pairCounter1_ > PAIR_PERIOD) {
+        pairCounter1_ = 0;
+        group(PENGUIN_PAIR_1);
+    }
+    if (pairCounter2_ > PAIR_PERIOD) {
+        pairCounter2_ = 0;
+        group(PENGUIN_PAIR_2);
+    }
+}
 
 }  // namespace vlork

@@ -3,6 +3,7 @@
 #include "game/VlorkMain.h"
 #include "game/actor/VlorkActor.h"
 #include "game/actor/checkpoint/CheckPoint.h"
+#include "game/actor/critters/Critter.h"
 #include "game/actor/item/Block.h"
 #include "game/util/PhysVals.h"
 #include "game/manager/LevelManager.h"
@@ -21,6 +22,18 @@ const char* heroState(const VlorkActor& hero) {
         return frozen ? "frozen" : "knockedOut";
     }
     return hero.stunned() ? "stunned" : "normal";
+}
+
+const char* critterKind(std::int32_t code) {
+    switch (code) {
+        case CritterInfo::BEAR: return "Bear";
+        case CritterInfo::POLAR_BEAR: return "PolarBear";
+        case CritterInfo::PENGUIN: return "Penguin";
+        case CritterInfo::RAM: return "Ram";
+        case CritterInfo::BEAVER: return "Beaver";
+        case CritterInfo::FISH: return "Fish";
+        default: return "";
+    }
 }
 
 }  // namespace
@@ -62,6 +75,20 @@ nlohmann::ordered_json GameReport::blocks(const VlorkMain& main) {
     return blocks;
 }
 
+nlohmann::ordered_json GameReport::critters(const VlorkMain& main) {
+    nlohmann::ordered_json critters = nlohmann::ordered_json::array();
+    for (const auto& actor : main.enemyActors) {
+        const auto* critter = dynamic_cast<const Critter*>(actor.get());
+        if (!critter || critter->isDestroyed()) continue;
+        critters.push_back({{"kind", critterKind(critter->contactCheckType())},
+                            {"x", critter->costumeX()},
+                            {"y", critter->costumeY()},
+                            {"scale", critter->scale()},
+                            {"knockedOut", critter->knockedOut()}});
+    }
+    return critters;
+}
+
 nlohmann::ordered_json GameReport::report(const VlorkMain& main) {
     nlohmann::ordered_json checkpoints = nlohmann::ordered_json::array();
     for (const auto& actor : *main.checkPointActors) {
@@ -81,6 +108,7 @@ nlohmann::ordered_json GameReport::report(const VlorkMain& main) {
             {"checkpoints", std::move(checkpoints)},
             {"build", main.buildMode()},
             {"blocks", blocks(main)},
+            {"critters", critters(main)},
             {"levelStates", main.uiManager->levelStates()}};
 }
 
@@ -112,7 +140,9 @@ nlohmann::ordered_json GameReport::trace(const VlorkMain& main) {
             {"sounds", sounds()},
             {"music", music(main)},
             {"blocks", main.itemActors.size()},
-            {"parts", parts}};
+            {"parts", parts},
+            {"critters", main.enemyActors.size()},
+            {"effects", main.effects.size() + main.effects2.size()}};
 }
 
 }  // namespace vlork

@@ -31,14 +31,12 @@ public:
     // The stage is 0 x 0 here: its first RESIZE comes in the first frame.
     virtual void start(Runtime& runtime, const AppOptions& options) = 0;
 
-    // The application's part of the report, an object with the keys
-    //   "screen", "level", "hero", "totals", "checkpoints", "build", "blocks", "levelStates"
-    // (see README.md for their meaning and the order of their keys, which is kept). A key
-    // left out is reported as null.
+    // The application's part of the report: an object whose keys follow the shell's own in
+    // the order given here (the game's are in README.md).
     virtual nlohmann::ordered_json report() const = 0;
 
-    // The application's part of one trace line: "screen" and "hero" (null outside a level).
-    // By default the same values as in the report.
+    // The application's part of one trace line, its keys in the order given. By default the
+    // report's screen and hero.
     virtual nlohmann::ordered_json trace() const;
 
     // The colour behind the display tree, 0xRRGGBB.

@@ -72,11 +72,10 @@ void collectControls(const DisplayObject& o, bool insideControl, std::vector<Con
     for (const auto& child : c->children()) collectControls(*child, insideControl, out);
 }
 
-nlohmann::ordered_json gameValue(const nlohmann::ordered_json& game, const char* key) {
-    if (!game.is_object()) return nullptr;
-    auto it = game.find(key);
-    if (it == game.end()) return nullptr;
-    return *it;
+// The application's keys follow the shell's own, in the order the application gave them.
+void appendGame(nlohmann::ordered_json& out, const nlohmann::ordered_json& game) {
+    if (!game.is_object()) return;
+    for (auto it = game.begin(); it != game.end(); ++it) out[it.key()] = it.value();
 }
 
 }  // namespace
@@ -101,15 +100,14 @@ nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::s
                             {"height", std::lround(c.bounds.height)}});
     }
     report["controls"] = std::move(controls);
-    for (const char* key : {"screen", "level", "hero", "totals", "checkpoints", "build", "blocks", "levelStates"})
-        report[key] = gameValue(game, key);
+    appendGame(report, game);
     return report;
 }
 
 nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::ordered_json& game) {
     nlohmann::ordered_json line;
     line["frame"] = frame;
-    for (const char* key : {"screen", "hero", "sounds", "music", "blocks", "parts"}) line[key] = gameValue(game, key);
+    appendGame(line, game);
     return line;
 }
 

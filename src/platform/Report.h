@@ -38,15 +38,12 @@ struct ControlInfo {
 // of their own are listed too.
 std::vector<ControlInfo> visibleControls(const Stage& stage);
 
-// The end-of-run report. Its keys and their order are fixed:
-//   frames, errors, controls, screen, level, hero, totals, checkpoints, build, blocks, levelStates
-// The last eight come from the application's part (`game`), with their own keys in the order
-// the application gave them; a key it leaves out is null.
+// The end-of-run report: frames, errors, controls, then the keys of the application's part
+// (`game`) in the order the application gave them.
 nlohmann::ordered_json makeReport(std::uint64_t frames, const std::vector<std::string>& errors,
                                   const Stage& stage, const nlohmann::ordered_json& game);
 
-// One trace line: frame, screen, hero, sounds, music, blocks, parts; all but the frame from
-// the application's part, null where it leaves one out.
+// One trace line: frame, then the keys of the application's part in its order.
 nlohmann::ordered_json makeTraceLine(std::uint64_t frame, const nlohmann::ordered_json& game);
 
 }  // namespace platform

@@ -324,6 +324,9 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     ASSERT_EQ(r.code, 0) << r.err;
     // Keys come in the README's order, in the nested objects too.
     nlohmann::ordered_json ordered = orderedJson("r.json");
+    EXPECT_EQ(keysOf(ordered), (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero",
+                                                         "totals", "checkpoints", "build", "blocks", "critters",
+                                                         "levelStates"}));
     EXPECT_EQ(keysOf(ordered["level"]), (std::vector<std::string>{"number", "ended", "won", "frameTime"}));
     EXPECT_EQ(keysOf(ordered["hero"]), (std::vector<std::string>{"x", "y", "hp", "state"}));
     EXPECT_EQ(keysOf(ordered["totals"]),
@@ -350,7 +353,8 @@ TEST_F(VlorkRun, LevelOneRunsHeadlessAndReportsItsStateAndCheckpoints) {
     std::getline(trace, first);
     auto line = nlohmann::ordered_json::parse(first);
     EXPECT_EQ(line["screen"], "level");
-    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music", "blocks", "parts"}));
+    EXPECT_EQ(keysOf(line), (std::vector<std::string>{"frame", "screen", "hero", "sounds", "music", "blocks", "parts", "critters",
+                                         "effects"}));
     EXPECT_EQ(keysOf(line["hero"]), (std::vector<std::string>{"x", "y", "hp", "state"}));
     EXPECT_EQ(readPng(file("l1.png")).width, 1024);
 }

@@ -284,7 +284,7 @@ TEST_F(ClickFixture, ListsTheControlsAPersonCouldPress) {
     EXPECT_DOUBLE_EQ(controls[0].bounds.height, 40);
 }
 
-TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
+TEST_F(ClickFixture, TheReportKeepsTheApplicationsKeysInItsOrder) {
     nlohmann::ordered_json game = {{"screen", "map"},
                                    {"levelStates", {1, 2, 2}},
                                    {"extra", 1},
@@ -295,9 +295,8 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
         for (auto it = o.begin(); it != o.end(); ++it) keys.push_back(it.key());
         return keys;
     };
-    EXPECT_EQ(keysOf(report), (std::vector<std::string>{"frames", "errors", "controls", "screen", "level", "hero",
-                                                        "totals", "checkpoints", "build", "blocks",
-                                                        "levelStates"}));
+    EXPECT_EQ(keysOf(report),
+              (std::vector<std::string>{"frames", "errors", "controls", "screen", "levelStates", "extra", "level"}));
     // The application's own objects keep the order it gave.
     EXPECT_EQ(keysOf(report["level"]), (std::vector<std::string>{"number", "ended", "won", "frameTime"}));
     EXPECT_EQ(report["frames"], 200);
@@ -305,12 +304,10 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
     EXPECT_EQ(report["controls"][0]["path"], "screen/panel/okBtn");
     EXPECT_EQ(report["controls"][0]["x"], 110);
     EXPECT_EQ(report["screen"], "map");
-    EXPECT_TRUE(report["hero"].is_null());
     EXPECT_EQ(report["levelStates"], nlohmann::ordered_json({1, 2, 2}));
 
     auto fromNothing = makeReport(0, {}, stage(), nlohmann::json());
-    EXPECT_TRUE(fromNothing["screen"].is_null());
-    EXPECT_TRUE(fromNothing["errors"].is_array());
+    EXPECT_EQ(keysOf(fromNothing), (std::vector<std::string>{"frames", "errors", "controls"}));
 
     nlohmann::ordered_json inLevel = {{"screen", "level"},
                                       {"hero", {{"x", 1.5}, {"y", 2}, {"hp", 500}, {"state", "normal"}}},
@@ -320,7 +317,6 @@ TEST_F(ClickFixture, TheReportHasItsFixedKeysInOrder) {
                                       {"sounds", {{{"name", "VlorkJump2SFX"}, {"volume", 0.64}}}}};
     EXPECT_EQ(makeTraceLine(7, inLevel).dump(),
               R"({"frame":7,"screen":"level","hero":{"x":1.5,"y":2,"hp":500,"state":"normal"},)"
-              R"("sounds":[{"name":"VlorkJump2SFX","volume":0.64}],"music":{"MenuMusic":0.15},"blocks":2,"parts":12})");
-    EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(),
-              R"({"frame":8,"screen":"map","hero":null,"sounds":null,"music":null,"blocks":null,"parts":null})");
+              R"("music":{"MenuMusic":0.15},"parts":12,"blocks":2,"sounds":[{"name":"VlorkJump2SFX","volume":0.64}]})");
+    EXPECT_EQ(makeTraceLine(8, {{"screen", "map"}}).dump(), R"({"frame":8,"screen":"map"})");
 }

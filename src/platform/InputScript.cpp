@@ -175,9 +175,26 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         if (words.empty()) continue;
         ScriptEvent ev;
         ev.line = lineNo;
-        std::string reason = parseLine(words, lastFrame, ev);
+        std::string reason;
+        if (script.endFrame) {
+            reason = "nothing may follow the end (line " + std::to_string(script.endLine) + ")";
+        } else if (words.size() >= 2 && words[1] == "end") {
+            reason = readCount("frame", words[0], ev.frame, 1);
+            if (reason.empty() && ev.frame < lastFrame)
+                reason = "frame " + std::to_string(ev.frame) + " comes after frame " + std::to_string(lastFrame) +
+                         " (frames may not go back)";
+            if (reason.empty() && words.size() > 2) reason = "end takes no arguments";
+            if (reason.empty()) {
+                script.endFrame = ev.frame;
+                script.endLine = lineNo;
+                continue;
+            }
+        } else {
+            reason = parseLine(words, lastFrame, ev);
+        }
         if (!reason.empty()) {
             script.events.clear();
+            script.endFrame.reset();
             script.error = name + ":" + std::to_string(lineNo) + ": " + reason;
             return script;
         }

@@ -36,6 +36,10 @@ constexpr std::uintmax_t MAX_SCRIPT_BYTES = 64u << 20;
 struct InputScript {
     std::string name;                 // the file as messages show it
     std::vector<ScriptEvent> events;  // in file order; frames never decrease
+    // The frame of an `end` line, the script's last: a headless run without --frames stops
+    // after it, so that a script stands for a whole run.
+    std::optional<std::uint64_t> endFrame;
+    int endLine = 0;
     std::string error;                // "FILE:LINE: reason" when the script is rejected
 
     bool ok() const { return error.empty(); }

@@ -123,6 +123,7 @@ private:
     int finish();
 
     const ShellOptions& options_;
+    std::optional<std::uint64_t> lastFrame_ = options_.frames;  // none: until the window closes
     const ApplicationFactory& makeApplication_;
 
     bool sdlStarted_ = false;
@@ -165,6 +166,16 @@ int Shell::open() {
         if (!script.ok()) {
             std::fprintf(stderr, "vlork: %s\n", script.error.c_str());
             return Exit::BAD_INPUT;
+        }
+        // A headless run of a script that ends stops with it, unless --frames says otherwise.
+        if (options_.headless && !lastFrame_ && script.endFrame) {
+            lastFrame_ = script.endFrame;
+            for (const auto& s : options_.screenshots) {
+                if (s.frame <= *lastFrame_) continue;
+                std::fprintf(stderr, "vlork: --screenshot: frame %llu comes after the script's end, frame %llu\n",
+                             static_cast<unsigned long long>(s.frame), static_cast<unsigned long long>(*lastFrame_));
+                return Exit::BAD_INPUT;
+            }
         }
         player_.emplace(std::move(script));
     }
@@ -369,7 +380,7 @@ int Shell::run() {
     std::int64_t due = realClock_.nowMs();
     while (true) {
         pollEvents();
-        if (quit_ || (options_.frames && runtime_->frameCount() >= *options_.frames)) break;
+        if (quit_ || (lastFrame_ && runtime_->frameCount() >= *lastFrame_)) break;
         if (options_.headless) {
             runOneFrame();
             virtualClock_.advance(frameMs);

@@ -664,9 +664,11 @@ TEST_F(VlorkRun, TheLevelScriptsWinWithTheHeroAlive) {
             EXPECT_EQ(report["blocks"].size(), stop.frozenBlocks);
             for (const auto& block : report["blocks"]) EXPECT_EQ(block["static"], true);
         }
-        Outcome r = headless(run + "--frames " + std::to_string(s.frames));
+        // The script's own end stops the run, as when it is played by hand.
+        Outcome r = headless(run);
         ASSERT_EQ(r.code, 0) << r.err;
         nlohmann::json report = json("r.json");
+        EXPECT_EQ(report["frames"], s.frames);
         EXPECT_EQ(report["errors"], nlohmann::json::array());
         EXPECT_EQ(report["level"]["number"], s.level);
         EXPECT_EQ(report["level"]["won"], true);

@@ -64,6 +64,14 @@ TEST(InputScript, ReadsEveryEventWithItsArguments) {
     EXPECT_FALSE(s.events[12].isClick());
     EXPECT_EQ(s.events[12].input.id, 0);
     EXPECT_EQ(s.events[12].path, "itemsBar/itemsCont/item1");
+    EXPECT_FALSE(s.endFrame);
+}
+
+TEST(InputScript, AnEndLineIsTheLastAndNamesTheLastFrame) {
+    InputScript s = InputScript::parse("3 key-down 65\n3 key-up 65\n40 end  # the run stops here\n\n", "in.txt");
+    ASSERT_TRUE(s.ok()) << s.error;
+    EXPECT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.endFrame, 40u);
 }
 
 TEST(InputScript, RejectsABadLineWithItsNumberAndReason) {
@@ -111,6 +119,11 @@ TEST(InputScript, RejectsABadLineWithItsNumberAndReason) {
         {"5 key-down 65\n3 key-up 65", "s.txt:2: frame 3 comes after frame 5 (frames may not go back)"},
         {"3 press", "s.txt:1: press takes 1 argument (press PATH), got 0"},
         {"3 press a//b", "s.txt:1: path 'a//b' has an empty part"},
+        {"3 end\n4 key-down 65", "s.txt:2: nothing may follow the end (line 1)"},
+        {"3 end\n3 end", "s.txt:2: nothing may follow the end (line 1)"},
+        {"5 key-down 65\n4 end", "s.txt:2: frame 4 comes after frame 5 (frames may not go back)"},
+        {"3 end now", "s.txt:1: end takes no arguments"},
+        {"0 end", "s.txt:1: frame '0' is not a whole number of 1 or more"},
         // Whole numbers too large to count are out of range, not "not a whole number".
         {"18446744073709551616 key-down 65",
          "s.txt:1: frame '18446744073709551616' is out of range (the largest is 18446744073709551615)"},

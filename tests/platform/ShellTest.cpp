@@ -149,3 +149,32 @@ TEST(Shell, LookingAtAScreenshotPathBeforeTheRunLeavesNoTrace) {
     old >> text;
     EXPECT_EQ(text, "kept");
 }
+
+// A script that ends is a whole run: headless, it stops at its end unless --frames is given.
+TEST(Shell, AHeadlessScriptRunsToItsEndUnlessFramesAreGiven) {
+    struct Case {
+        std::optional<std::uint64_t> frames;
+        std::size_t framesRun;
+    };
+    for (const Case& c : {Case{std::nullopt, 30}, Case{12, 12}, Case{50, 50}}) {
+        SCOPED_TRACE(c.frames ? std::to_string(*c.frames) : "no --frames");
+        auto dir = scratchDir();
+        ShellOptions o = headless(0, dir);
+        o.frames = c.frames;
+        o.inputFile = dir / "in.txt";
+        std::ofstream(*o.inputFile) << "3 key-down 72\n30 end\n";
+        Seen seen;
+        EXPECT_EQ(runShell(o, [&] { return std::make_unique<Recorder>(seen); }), Exit::OK);
+        EXPECT_EQ(seen.frameTimes.size(), c.framesRun);
+    }
+    auto dir = scratchDir();
+    ShellOptions o = headless(0, dir);
+    o.frames.reset();
+    o.inputFile = dir / "in.txt";
+    o.screenshots.push_back({31, dir / "late.png"});
+    std::ofstream(*o.inputFile) << "30 end\n";
+    Seen seen;
+    EXPECT_EQ(runShell(o, [&] { return std::make_unique<Recorder>(seen); }), Exit::BAD_INPUT)
+        << "a screenshot after the end would never be taken";
+    EXPECT_TRUE(seen.frameTimes.empty());
+}

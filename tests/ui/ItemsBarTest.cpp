@@ -164,6 +164,16 @@ TEST_F(ItemsBarTest, ARowLeftOfItsBoundAfterPlacementsComesBackToIt) {
     EXPECT_DOUBLE_EQ(rowX(), 415 - 18 * 64);
 }
 
+TEST_F(ItemsBarTest, ARestartWhileTheRowScrollsStartsTheNewRowAtItsPlace) {
+    startLevel(21);
+    ASSERT_TRUE(h.click("itemsBar/scrollRightBtn"));
+    ASSERT_LT(rowX(), 72);  // under way
+    ASSERT_TRUE(h.click("gameUI/resetBtn"));
+    seconds(ItemsBar::SCROLL_TIME);
+    EXPECT_EQ(bar().itemsLen(), 21);
+    EXPECT_DOUBLE_EQ(rowX(), 72);
+}
+
 TEST_F(ItemsBarTest, PlacingAnItemRenumbersTheLaterOnesAndSlidesThemIntoTheirSlots) {
     startLevel(4);
     const auto second = bar().items()[1];

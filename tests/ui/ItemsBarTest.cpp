@@ -20,8 +20,8 @@ namespace {
 
 constexpr int FRAMES_PER_SECOND = 40;
 
-// A level of flat ground whose bar offers a given number of items, with the bar slid in as
-// a build start leaves it.
+// A level of flat ground whose bar offers a given number of items, in a path build with the
+// bar slid in.
 class ItemsBarTest : public ::testing::Test {
 protected:
     vlork::VlorkMain& game() { return h.game(); }
@@ -52,7 +52,9 @@ protected:
             game().addActor(vlork::Actor::create<vlork::Actor>(nullptr, body, nullptr, vlork::Actor::TYPE_TERRAIN));
         };
         ui().doLevel(1);
-        ui().enableItemsBar();
+        game().startBuildModeOnNextUpdate = true;
+        for (int i = 0; i < 40 && !game().playerIsBuilding; ++i) h.frame();
+        ASSERT_TRUE(game().playerIsBuilding);
         seconds(0.5);
     }
 
@@ -86,12 +88,18 @@ protected:
         ASSERT_TRUE(h.click(right ? "itemsBar/scrollRightBtn" : "itemsBar/scrollLeftBtn"));
         seconds(ItemsBar::SCROLL_TIME);
     }
-    // Presses an item and lets the game take it out of the bar, as placing its block does.
+    // Takes an item's block out over the scene and lets it go there; returns the item, which
+    // the placing took out of the bar.
     ItemsBarItemPtr place(const std::string& item) {
         EXPECT_TRUE(press("itemsBar/itemsCont/" + item)) << target("itemsBar/itemsCont/" + item).error;
-        lift("itemsBar/itemsCont/" + item);
-        return bar().removeCurrentItem();
+        EXPECT_TRUE(game().hasItemOnMouse());
+        h.touchMove(SCENE.x, SCENE.y);
+        h.frames(2);
+        h.touchEnd(SCENE.x, SCENE.y);
+        h.frame();
+        return bar().currentItem();
     }
+    static constexpr platform::Point SCENE{650, 380};
 
     std::vector<std::string> names() {
         std::vector<std::string> out;
@@ -156,11 +164,22 @@ TEST_F(ItemsBarTest, ARowLeftOfItsBoundAfterPlacementsComesBackToIt) {
     EXPECT_DOUBLE_EQ(rowX(), 415 - 18 * 64);
 }
 
+TEST_F(ItemsBarTest, ARestartWhileTheRowScrollsStartsTheNewRowAtItsPlace) {
+    startLevel(21);
+    ASSERT_TRUE(h.click("itemsBar/scrollRightBtn"));
+    ASSERT_LT(rowX(), 72);  // under way
+    ASSERT_TRUE(h.click("gameUI/resetBtn"));
+    seconds(ItemsBar::SCROLL_TIME);
+    EXPECT_EQ(bar().itemsLen(), 21);
+    EXPECT_DOUBLE_EQ(rowX(), 72);
+}
+
 TEST_F(ItemsBarTest, PlacingAnItemRenumbersTheLaterOnesAndSlidesThemIntoTheirSlots) {
     startLevel(4);
     const auto second = bar().items()[1];
     const auto third = bar().items()[2];
     EXPECT_EQ(place("item2"), second);
+    EXPECT_EQ(game().itemActors.size(), 1u);
     EXPECT_EQ(bar().itemsLen(), 3);
     EXPECT_EQ(names(), (std::vector<std::string>{"item1", "item2", "item3"}));
     EXPECT_EQ(bar().items()[1], third);
@@ -175,7 +194,10 @@ TEST_F(ItemsBarTest, PlacingAnItemRenumbersTheLaterOnesAndSlidesThemIntoTheirSlo
     EXPECT_EQ(bar().itemsLen(), 3);
 
     // An undone block comes back at the end of the row.
-    bar().addItem(std::make_shared<ItemsBarItem>(second->itemInfo()));
+    ASSERT_TRUE(h.click("undoBuildBtn"));
+    EXPECT_TRUE(game().itemActors.empty());
+    ASSERT_EQ(bar().itemsLen(), 4);
+    EXPECT_EQ(bar().items().back()->itemInfo(), second->itemInfo());
     EXPECT_EQ(bar().items().back()->x(), 192);
     EXPECT_EQ(bar().items().back()->name(), "item4");
     EXPECT_EQ(target("itemsBar/itemsCont/item4").object, bar().items().back());
@@ -231,14 +253,55 @@ TEST_F(ItemsBarTest, ThePointerOverTheBarKeepsTheHeroFromSteeringAndSwitchesTheM
     EXPECT_FALSE(game().mouseOverUI());
 }
 
+// Carrying: a block taken from the bar and not yet let go.
+TEST_F(ItemsBarTest, WhileABlockIsCarriedTheBarDimsUnderItAndTakesItBack) {
+    startLevel(3);
+    const auto item = bar().items()[0];
+    const platform::Point barLeftEnd{vlork::UiManager::ITEMS_BAR_X + 8, vlork::UiManager::ITEMS_BAR_SHOWN_Y + 50};
+
+    ASSERT_TRUE(press("itemsBar/itemsCont/item1"));
+    ASSERT_TRUE(game().hasItemOnMouse());
+    EXPECT_EQ(bar().currentItem(), item);
+    EXPECT_EQ(bar().alpha(), 0.5);
+    EXPECT_TRUE(game().mouseOverUI());
+
+    // Out over the scene: the bar clear again, the hand closed on the block.
+    h.touchMove(SCENE.x, SCENE.y);
+    h.frame();
+    EXPECT_FALSE(game().mouseOverUI());
+    EXPECT_EQ(bar().alpha(), 1);
+    EXPECT_TRUE(item->colorTransform().isIdentity());
+    EXPECT_TRUE(game().handMode());
+    EXPECT_EQ(game().handCursorMC().currentFrame(), 2);
+
+    // Back over the bar, which dims to say that letting go here takes the block back.
+    h.touchMove(barLeftEnd.x, barLeftEnd.y);
+    h.frame();
+    EXPECT_TRUE(game().mouseOverUI());
+    EXPECT_EQ(game().cursorMC().currentFrame(), 2);
+    EXPECT_EQ(bar().alpha(), 0.5);
+
+    h.touchEnd(barLeftEnd.x, barLeftEnd.y);
+    h.frame();
+    EXPECT_FALSE(game().hasItemOnMouse());
+    EXPECT_TRUE(game().itemActors.empty());
+    EXPECT_EQ(game().handCursorMC().currentFrame(), 1);
+    EXPECT_EQ(bar().itemsLen(), 3);
+    EXPECT_EQ(bar().items()[0], item);
+    EXPECT_EQ(bar().alpha(), 1);
+    EXPECT_TRUE(game().playerIsBuilding);
+}
+
 TEST_F(ItemsBarTest, AnItemPressedWhileTheBarSlidesOutTakesNoBlock) {
     startLevel(3);
-    ui().disableItemsBar();
-    h.frame();
+    ASSERT_TRUE(h.click("confirmBuildBtn1"));
+    EXPECT_FALSE(bar().isEnabled());
     ASSERT_TRUE(press("itemsBar/itemsCont/item1"));
     EXPECT_EQ(bar().currentItem(), nullptr);
     EXPECT_FALSE(game().hasItemOnMouse());
+    EXPECT_TRUE(game().itemActors.empty());
     lift("itemsBar/itemsCont/item1");
+    EXPECT_EQ(bar().itemsLen(), 3);
 }
 
 TEST_F(ItemsBarTest, TheBarSlidesInUnderTheTopAndOutOfViewAbove) {
@@ -297,10 +360,11 @@ TEST(ItemsBarItemTest, ShowsItsKindAndItsSizeFactorInItsShortestForm) {
     }
 }
 
-TEST_F(ItemsBarTest, TheBuildButtonsMarkThePointerAndTheDefenceConfirmStandsDownItsButtons) {
+// Undo, reset and confirm are observed at work by the build's own tests; here, what the
+// buttons do with the pointer.
+TEST_F(ItemsBarTest, TheBuildButtonsKeepThePointerFromSteeringWhileItIsOverThem) {
     startLevel(2);
-    for (auto& button : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn2}) button->setVisible(true);
-    for (const char* path : {"undoBuildBtn", "resetBuildBtn", "confirmBuildBtn2"}) {
+    for (const char* path : {"undoBuildBtn", "resetBuildBtn", "confirmBuildBtn1"}) {
         SCOPED_TRACE(path);
         hover(path);
         EXPECT_TRUE(game().mouseOverUI());
@@ -309,7 +373,9 @@ TEST_F(ItemsBarTest, TheBuildButtonsMarkThePointerAndTheDefenceConfirmStandsDown
         EXPECT_FALSE(game().mouseOverUI());
         EXPECT_EQ(game().cursorMC().currentFrame(), 1);
     }
-    ASSERT_TRUE(h.click("confirmBuildBtn2"));
-    for (auto& button : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn2})
+    ASSERT_TRUE(h.click("confirmBuildBtn1"));
+    EXPECT_FALSE(game().playerIsBuilding);
+    EXPECT_FALSE(bar().isEnabled());
+    for (auto& button : {ui().undoBuildBtn, ui().resetBuildBtn, ui().confirmBuildBtn1})
         EXPECT_FALSE(button->visible()) << button->name();
 }

@@ -11,6 +11,7 @@
 #include "game/actor/critters/Penguin.h"
 #include "game/actor/critters/PolarBear.h"
 #include "game/actor/critters/Ram.h"
+#include "game/actor/critters/CritterRow.h"
 #include "game/manager/UiManager.h"
 #include "game/ui/DamagePop.h"
 #include "platform/Assets.h"
@@ -35,37 +36,6 @@ CritterPtr makeCritter(const platform::ContainerPtr& box, const CritterInfo& inf
 
 // An unset value, or zero, leaves the body's own.
 bool given(const std::optional<double>& v) { return v && *v != 0; }
-
-struct Spawn {
-    double x, y, scale;
-    float vx, vy;  // metres per second
-    double angularVelocity, rotation;
-    bool mirrored;
-};
-
-constexpr Spawn FISH_TRICK[] = {
-    {1495, 740, 0.8, 0, -17, -0.5, 90, false},
-    {1545, 735, 0.9, 0, -18, -0.45, 90, false},
-    {1605, 745, 1, 0, -19, -0.4, 90, false},
-    {1670, 695, 1.1, 1, -20, 0.5, -90, true},
-};
-constexpr Spawn PENGUIN_PAIR_1[] = {
-    {240, 75, 1, 2, 2, 0, 0, true},
-    {1620, 75, 1, -2, 2, 0, 0, false},
-};
-constexpr Spawn PENGUIN_PAIR_2[] = {
-    {750, 75, 1, -2, 2, 0, 0, false},
-    {1100, 75, 1, 2, 2, 0, 0, true},
-};
-
-CritterInfo describe(std::int32_t kind, const Spawn& s) {
-    CritterInfo info(kind, s.x, s.y, s.scale);
-    info.setVelocity(b2Vec2(s.vx, s.vy));
-    if (s.angularVelocity != 0) info.setAngularVelocity(s.angularVelocity);
-    if (s.rotation != 0) info.setRotation(s.rotation);
-    info.setMirroredCostume(s.mirrored);
-    return info;
-}
 
 }  // namespace
 
@@ -170,6 +140,40 @@ CritterPtr GameContentHelper::addEnemyCritter(const platform::ContainerPtr& cont
     return critter;
 }
 
+const CritterWave& GameContentHelper::penguinSlideRound() {
+    static const CritterWave round{{{0, {CritterRow(CritterInfo::PENGUIN, 2800, 70).moving(-10, 10)}}}};
+    return round;
+}
+
+const CritterWave& GameContentHelper::fishTricksRound() {
+    using R = CritterRow;
+    constexpr auto FISH = CritterInfo::FISH;
+    static const CritterWave round{{{0,
+                                     {R(FISH, 1495, 740, 0.8).moving(0, -17).spinning(-0.5).turned(90),
+                                      R(FISH, 1545, 735, 0.9).moving(0, -18).spinning(-0.45).turned(90),
+                                      R(FISH, 1605, 745, 1).moving(0, -19).spinning(-0.4).turned(90),
+                                      R(FISH, 1670, 695, 1.1).moving(1, -20).spinning(0.5).turned(-90).mirrored()}}}};
+    return round;
+}
+
+const CritterWave& GameContentHelper::penguinPairs() {
+    using R = CritterRow;
+    constexpr auto PENGUIN = CritterInfo::PENGUIN;
+    static const CritterWave pairs{{
+        {0,
+         {R(PENGUIN, 240, 75).moving(2, 2).mirrored().living(PAIR_LIFETIME),
+          R(PENGUIN, 1620, 75).moving(-2, 2).living(PAIR_LIFETIME)}},
+        {0,
+         {R(PENGUIN, 750, 75).moving(-2, 2).living(PAIR_LIFETIME),
+          R(PENGUIN, 1100, 75).moving(2, 2).mirrored().living(PAIR_LIFETIME)}},
+    }};
+    return pairs;
+}
+
+void GameContentHelper::bring(const CritterWave::Group& group) {
+    for (const CritterInfo& info : group.critters) addEnemyCritter(main_.mainSprite, info);
+}
+
 void GameContentHelper::startContinuousPenguinSlide() {
     auto timer = std::make_shared<PauseTimer>(SLIDE_FIRST_MS, 1);
     auto id = std::make_shared<platform::ListenerId>(0);
@@ -188,9 +192,7 @@ void GameContentHelper::onPenguinSlideComplete(const std::weak_ptr<PauseTimer>& 
         timer->removeEventListener(self);
         return;
     }
-    CritterInfo info(CritterInfo::PENGUIN, 2800, 70);
-    info.setVelocity(b2Vec2(-10, 10));
-    addEnemyCritter(main_.mainSprite, info);
+    bring(penguinSlideRound().groups.front());
     timer->setDelay(SLIDE_PERIOD_MS);
     timer->reset();
     timer->start();
@@ -218,7 +220,7 @@ void GameContentHelper::stopContinuousFishTricks() { detach(fishTricks_); }
 void GameContentHelper::fishTricksFrame() {
     if (++fishCounter_ <= FISH_PERIOD) return;
     fishCounter_ = 0;
-    for (const Spawn& s : FISH_TRICK) addEnemyCritter(main_.mainSprite, describe(CritterInfo::FISH, s));
+    bring(fishTricksRound().groups.front());
 }
 
 void GameContentHelper::startContinuousPenguin24() {
@@ -233,20 +235,13 @@ void GameContentHelper::stopContinuousPenguin24() { detach(penguin24_); }
 void GameContentHelper::penguin24Frame() {
     ++pairCounter1_;
     ++pairCounter2_;
-    auto group = [this](const auto& penguins) {
-        for (const Spawn& s : penguins) {
-            CritterInfo info = describe(CritterInfo::PENGUIN, s);
-            info.setFrameCounter(PAIR_LIFETIME);
-            addEnemyCritter(main_.mainSprite, info);
-        }
-    };
     if (pairCounter1_ > PAIR_PERIOD) {
         pairCounter1_ = 0;
-        group(PENGUIN_PAIR_1);
+        bring(penguinPairs().groups[0]);
     }
     if (pairCounter2_ > PAIR_PERIOD) {
         pairCounter2_ = 0;
-        group(PENGUIN_PAIR_2);
+        bring(penguinPairs().groups[1]);
     }
 }
 

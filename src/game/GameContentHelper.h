@@ -6,6 +6,7 @@
 
 #include "game/actor/critters/Critter.h"
 #include "game/actor/critters/CritterInfo.h"
+#include "game/actor/critters/CritterWave.h"
 #include "game/costume/ReadyVectorAnimation.h"
 #include "game/util/PauseTimer.h"
 #include "platform/EventDispatcher.h"
@@ -67,6 +68,12 @@ public:
     void stopContinuousPenguin24();
     bool isRunningContPeng24() const { return penguin24_ != 0; }
 
+    // What each spawner brings every time, as data: the slide's one penguin, the four fish,
+    // and the two penguin pairs (one group each, each on its own count).
+    static const CritterWave& penguinSlideRound();
+    static const CritterWave& fishTricksRound();
+    static const CritterWave& penguinPairs();
+
     int lastDamageShown() const { return lastDamage_; }
     // The shared frames; empty where the art is missing.
     const FrameList& poofFrames() const { return *poofFrames_; }
@@ -81,6 +88,7 @@ private:
     void addEffect(const SharedFrames& frames, const platform::Rectangle& canvas, platform::Point topLeft,
                    double scaleX, double scaleY, double rotation);
     void addGemPoofAnim(const SharedFrames& frames, double x, double y, double scaleX, double scaleY);
+    void bring(const CritterWave::Group& group);
     void onPenguinSlideComplete(const std::weak_ptr<PauseTimer>& timer, platform::ListenerId self);
     void fishTricksFrame();
     void penguin24Frame();

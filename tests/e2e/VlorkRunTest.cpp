@@ -14,67 +14,15 @@
 #include <set>
 #include <sstream>
 
+#include "e2e/VlorkRun.h"
 #include "game/actor/terrain/TerrainInfo.h"
 
 namespace fs = std::filesystem;
+using e2e::Outcome;
+using e2e::readFile;
+using e2e::VlorkRun;
 
 namespace {
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-class VlorkRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // ctest sets VLORK_BIN; a test binary started by hand uses its own build's game.
-        const char* bin = std::getenv("VLORK_BIN");
-        bin_ = bin ? bin : VLORK_BINARY_DIR "/vlork";
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("vlork-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
-    }
-
-    // Runs vlork in the scratch directory; arguments are not quoted, so keep them plain.
-    Outcome vlork(const std::string& args) { return run(bin_, args); }
-    // The progress tool, where it is built.
-    std::string progressTool() const {
-        const char* bin = std::getenv("VLORK_PROGRESS_BIN");
-        const std::string built = VLORK_BINARY_DIR "/tools/progress/vlork-progress";
-        return bin ? bin : fs::exists(built) ? built : "";
-    }
-    Outcome run(const std::string& bin, const std::string& args) {
-        std::string cmd = "cd '" + dir_.string() + "' && '" + bin + "' " + args + " >out.txt 2>err.txt";
-        int status = std::system(cmd.c_str());
-        Outcome r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readFile(dir_ / "out.txt");
-        r.err = readFile(dir_ / "err.txt");
-        return r;
-    }
-    Outcome headless(const std::string& args) { return vlork("--headless --data-dir data " + args); }
-    fs::path file(const std::string& name) const { return dir_ / name; }
-    void write(const std::string& name, const std::string& text) { std::ofstream(file(name)) << text; }
-    nlohmann::json json(const std::string& name) { return nlohmann::json::parse(readFile(file(name))); }
-    nlohmann::ordered_json orderedJson(const std::string& name) {
-        return nlohmann::ordered_json::parse(readFile(file(name)));
-    }
-
-    std::string bin_;
-    fs::path dir_;
-};
 
 int lineCount(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
 
@@ -631,48 +579,4 @@ TEST_F(VlorkRun, TheProgressToolSaysWhatIsWrongAndChangesNothing) {
     for (const auto& e : fs::directory_iterator(file("damaged"))) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"progress.dat", "progress.key"}));
-}
-
-// The winning scripts of tests/levels, replayed through the executable's own input path. Each
-// also stops on the way, where the build must stand as the script means it to.
-TEST_F(VlorkRun, TheLevelScriptsWinWithTheHeroAlive) {
-    struct Stop {
-        int frame;
-        const char* build;
-        std::size_t frozenBlocks;  // placed blocks, every one of them static
-    };
-    const struct {
-        const char* script;
-        int level, frames;
-        std::vector<Stop> stops;
-    } scripts[] = {
-        // The build starts at the point, the board is placed and frozen before the hero walks.
-        {"level02-win.txt", 2, 480, {{145, "path", 0}, {255, "none", 1}}},
-        // A drag let go over the bar, then an undo and a reset, leave the build going and empty.
-        {"level02-undo-reset-win.txt", 2, 540, {{190, "path", 0}, {205, "path", 0}, {315, "none", 1}}},
-    };
-    for (const auto& s : scripts) {
-        SCOPED_TRACE(s.script);
-        const std::string input = std::string(VLORK_SOURCE_DIR) + "/tests/levels/" + s.script;
-        const std::string run = "--level " + std::to_string(s.level) + " --input " + input + " --report r.json ";
-        for (const Stop& stop : s.stops) {
-            SCOPED_TRACE("frame " + std::to_string(stop.frame));
-            Outcome r = headless(run + "--frames " + std::to_string(stop.frame));
-            ASSERT_EQ(r.code, 0) << r.err;
-            nlohmann::json report = json("r.json");
-            EXPECT_EQ(report["build"], stop.build);
-            EXPECT_EQ(report["blocks"].size(), stop.frozenBlocks);
-            for (const auto& block : report["blocks"]) EXPECT_EQ(block["static"], true);
-        }
-        // The script's own end stops the run, as when it is played by hand.
-        Outcome r = headless(run);
-        ASSERT_EQ(r.code, 0) << r.err;
-        nlohmann::json report = json("r.json");
-        EXPECT_EQ(report["frames"], s.frames);
-        EXPECT_EQ(report["errors"], nlohmann::json::array());
-        EXPECT_EQ(report["level"]["number"], s.level);
-        EXPECT_EQ(report["level"]["won"], true);
-        EXPECT_EQ(report["hero"]["state"], "normal");
-        EXPECT_GT(report["hero"]["hp"].get<double>(), 0);
-    }
 }

@@ -136,18 +136,18 @@ protected:
         }
     }
 
-    // The zooms the level's script will make, where the game does not make them yet.
-    void scriptZooms(int level) {
-        for (const ScriptedZoom& z : scriptedZooms(level)) {
+    // The zooms of a level whose scripts are not written yet, made where its scripts will.
+    void scriptZooms() {
+        if (levelIsScripted(game())) return;
+        for (const ScriptedZoom& z : scriptedZooms(game())) {
             auto zoom = [this, z] { game().zoomGameContent(z.factor, z.offsetX, z.offsetY); };
             if (z.checkpointKind == ScriptedZoom::AT_START) {
-                if (!game().levelManager->currentLevel().startLevelTrigger) zoom();
+                zoom();
                 continue;
             }
             for (const vlork::ActorPtr& actor : *game().checkPointActors) {
                 auto* cp = dynamic_cast<vlork::CheckPoint*>(actor.get());
-                if (cp && cp->kind() == z.checkpointKind && cp->centre().x == z.x && cp->centre().y == z.y &&
-                    !cp->hasTriggerFunction())
+                if (cp && cp->kind() == z.checkpointKind && cp->centre().x == z.x && cp->centre().y == z.y)
                     cp->setTriggerFunction(zoom);
             }
         }
@@ -194,7 +194,7 @@ protected:
     bool run(const Route& r, Margins& margins, bool verbose) {
         game().uiManager->doLevel(r.level);
         placeBlocks(r.blocks);
-        scriptZooms(r.level);
+        scriptZooms();
         HeroKeys keys(h);
         std::size_t k = 0;
         bool up = false, jumped = false, gliding = false;

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "game/VlorkMain.h"
 #include "game/actor/checkpoint/CheckPoint.h"
+#include "game/manager/LevelManager.h"
 
 namespace terrain_test {
 
@@ -67,7 +69,7 @@ using Zooms = std::vector<ScriptedZoom>;
 
 const std::array<Zooms, 25>& allZooms() {
     static const std::array<Zooms, 25> zooms = {
-        Zooms{},  // 1: the game's own start trigger zooms
+        Zooms{},  // 1
         Zooms{{TRIGGER, 126, 490, 0.8, 0, -120}},
         Zooms{{START, 0, 0, 0.8, 0, 0}},
         Zooms{{START, 0, 0, 0.8, 0, 0}},
@@ -113,14 +115,32 @@ std::unique_ptr<b2Shape> circleShape(double r) {
 
 }  // namespace
 
-const std::vector<CritterSpawn>& critterSpawns(int level) {
-    static const Spawns none;
-    return level >= 1 && level <= 25 ? allSpawns()[std::size_t(level - 1)] : none;
+bool levelIsScripted(const vlork::VlorkMain& game) { return !game.levelManager->currentLevel().scripts.empty(); }
+
+std::vector<CritterSpawn> critterSpawns(const vlork::VlorkMain& game) {
+    const int level = game.levelManager->levelNum();
+    if (!levelIsScripted(game)) return level >= 1 && level <= 25 ? allSpawns()[std::size_t(level - 1)] : Spawns{};
+    Spawns out;
+    for (const vlork::LevelScript& script : game.levelManager->currentLevel().scripts)
+        for (const vlork::LevelScript::Step& step : script.steps) {
+            if (!step.critters || step.critters->besideHero) continue;
+            for (const vlork::CritterWave::Group& group : step.critters->groups)
+                for (const vlork::CritterInfo& c : group.critters)
+                    out.push_back({c.type(), c.x(), c.y(), c.scale(), c.mirroredCostume()});
+        }
+    return out;
 }
 
-const std::vector<ScriptedZoom>& scriptedZooms(int level) {
-    static const Zooms none;
-    return level >= 1 && level <= 25 ? allZooms()[std::size_t(level - 1)] : none;
+std::vector<ScriptedZoom> scriptedZooms(const vlork::VlorkMain& game) {
+    const int level = game.levelManager->levelNum();
+    if (!levelIsScripted(game)) return level >= 1 && level <= 25 ? allZooms()[std::size_t(level - 1)] : Zooms{};
+    Zooms out;
+    for (const vlork::LevelScript& script : game.levelManager->currentLevel().scripts)
+        for (const vlork::LevelScript::Step& step : script.steps)
+            if (step.zoom)
+                out.push_back({script.checkpointKind, script.at.x, script.at.y, step.zoom->factor, step.zoom->offsetX,
+                               step.zoom->offsetY});
+    return out;
 }
 
 std::vector<PlacedShape> critterShapes(const CritterSpawn& s) {

@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
-// What the level scripts will add to the 25 levels once they are written: the fixed spawn
-// points of their critters and their camera zooms, copied from the level descriptions. The
-// terrain must already serve them. Everything else about a level (placements, start,
-// checkpoints) is read from the game's own level manager.
+namespace vlork {
+class VlorkMain;
+}
+
+// What the level scripts add to a level: the fixed spawn points of their critters and their
+// camera zooms, which the terrain must serve. They are read from the game's own level
+// description (its scripts, and the rounds of the spawners they start); a level whose scripts
+// are not written yet keeps copies taken from its level data until they are.
 namespace terrain_test {
 
 enum CritterKind { BEAR = 1001, FISH = 1002, RAM = 1004, PENGUIN = 1005, BEAVER = 1006, POLAR_BEAR = 1008 };
@@ -20,9 +24,9 @@ struct CritterSpawn {
     bool mirrored = false;
 };
 
-// The fixed spawn points of level n's scripts and spawners (waves placed relative to the
-// hero are left out).
-const std::vector<CritterSpawn>& critterSpawns(int level);
+// The fixed spawn points of the scripts and spawners of the level the game has built (waves
+// placed beside the hero are left out).
+std::vector<CritterSpawn> critterSpawns(const vlork::VlorkMain& game);
 
 // One body of a critter: its shape (metres, around its own centre) and where that centre
 // lies, in pixels.
@@ -44,8 +48,10 @@ struct ScriptedZoom {
     double factor, offsetX, offsetY;
 };
 
-// Level n's zooms in the order of play. Level 1's start zoom is the game's own and is not
-// repeated here.
-const std::vector<ScriptedZoom>& scriptedZooms(int level);
+// The zooms of the level the game has built, in the order of its scripts.
+std::vector<ScriptedZoom> scriptedZooms(const vlork::VlorkMain& game);
+// Whether the game's own scripts make those zooms; otherwise they are copies, which a test
+// has to make itself.
+bool levelIsScripted(const vlork::VlorkMain& game);
 
 }  // namespace terrain_test

@@ -83,7 +83,7 @@ TEST_P(LevelTerrain, ServesStartCheckpointsAndCritters) {
 
         // Only the given basin may hold a known overlap: nothing of our own outlines.
         const LevelWorld withoutBasin(game(), vlork::TerrainInfo::TERRAIN_37);
-        for (const CritterSpawn& s : critterSpawns(level)) {
+        for (const CritterSpawn& s : critterSpawns(game())) {
             // Fish spawn in the water; everything else must be clear of it too.
             const bool withWater = s.kind != FISH;
             const LevelWorld& around = isKnownOverlap(level, s) ? withoutBasin : world;

@@ -2,7 +2,7 @@
 // Starts level N in the game, headless, and draws what its start built: the actors' art (hero,
 // checkpoints, water) under the terrain picture, as in the game, and over them every terrain
 // and water fixture, the checkpoint sensors, the hero's bodies, the bodies of the critters
-// that the level's scripts will spawn, the terrain picture's edge and the fall-off line y 1600.
+// that the level's scripts spawn, the terrain picture's edge and the fall-off line y 1600.
 #include <cairo.h>
 
 #include <algorithm>
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         if (a->type() == vlork::Actor::TYPE_TERRAIN) terrain.push_back(a->body());
         if (a->type() == vlork::Actor::TYPE_WATER) water.push_back(a->body());
     }
-    const std::vector<terrain_test::CritterSpawn>& spawns = terrain_test::critterSpawns(number);
+    const std::vector<terrain_test::CritterSpawn> spawns = terrain_test::critterSpawns(game);
 
     // The area shown: the terrain picture, every piece's outline, the spawn points and the
     // fall-off line.

@@ -113,6 +113,7 @@ void LevelManager::createLevel(int n) {
     current_.startLevelTrigger = nullptr;
     current_.endLevelTrigger = nullptr;
     current_.terrainDim = {0, 0};
+    current_.scripts.clear();
     if (catalogue) {
         current_.startPos = {};
         current_.terrainArr.clear();

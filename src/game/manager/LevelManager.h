@@ -13,13 +13,16 @@
 #include "game/actor/checkpoint/PreviewCheckPoint.h"
 #include "game/actor/item/ItemInfo.h"
 #include "game/actor/terrain/TerrainInfo.h"
+#include "game/manager/LevelScript.h"
 #include "game/manager/LevelStats.h"
+#include "game/manager/SoundManager.h"
 #include "game/ui/ItemsBarItem.h"
 #include "platform/Amf3.h"
 #include "platform/Geometry.h"
 
 namespace vlork {
 
+class GameContentHelper;
 class VlorkMain;
 
 // The description of the level about to be played, as its builder fills it in.
@@ -38,6 +41,9 @@ struct LevelDescription {
     double defenseTime = 0;  // ms; 0: no time limit
     std::function<void()> startLevelTrigger;
     std::function<void()> endLevelTrigger;
+    // The scripts of the start trigger and of the checkpoints' functions, in the order the
+    // builder wrote them: what the triggers and functions run, readable as data.
+    std::vector<LevelScript> scripts;
 };
 
 // The catalogue of the 25 levels and the keeper of every level's best results.
@@ -98,6 +104,12 @@ public:
     // State bit of level 16's defence script.
     bool flag1 = false;
 
+    // Brings a wave: the groups of time 0 at once, each later time on a registered pausable
+    // timer started now, so the wave pauses with the game and dies with the level.
+    void runWave(const CritterWave& wave);
+    // Runs a step of a script after `ms` of unpaused time, on a registered pausable timer.
+    void after(double ms, std::function<void()> step);
+
     // When set, fills in the description instead of the catalogue (tools and tests build
     // levels of their own this way).
     std::function<void(int levelNum, LevelDescription& level)> catalogue;
@@ -114,6 +126,39 @@ private:
     CheckPointPtr checkPoint(int kind, double x, double y);
     // An info totem that stays and shows its message while the hero stands at it.
     CheckPointPtr info(double x, double y, std::string message);
+
+    // --- the machinery of the level scripts (LevelManagerScripts.cpp) ---
+    using Step = LevelScript::Step;
+    using Music = SoundManager::Music;
+    // Fades of the level's music, in seconds: the menu music out and the level's track in at
+    // the start; the track out and the menu music in when the level is left.
+    struct MusicFades {
+        double menuOut, trackIn, trackOut, menuIn;
+    };
+    // The common start and end triggers: the level's track in place of the menu music and
+    // back; the start trigger then runs `atStart`.
+    void levelMusic(Music track, MusicFades fades, std::vector<Step> atStart = {});
+    // The function of a checkpoint (a defence point's runs when the critters are launched).
+    void script(const CheckPointPtr& checkpoint, std::vector<Step> steps);
+    Step zoom(double factor, double offsetX, double offsetY);
+    // A message at a point of the screen, for `ms` (0: until hidden).
+    Step message(double x, double y, std::string text, double ms = 0);
+    Step hideMessage();
+    Step itemsBarInstructions();
+    Step wave(const CritterWave& critters);
+    Step cry(void (SoundManager::*play)(double), double factor = 1);
+    // The spawners of the game content helper switched on or off.
+    Step penguinSlide(bool on);
+    Step fishTricks(bool on);
+    Step penguinPairs();
+    Step spawner(bool on, void (GameContentHelper::*start)(), void (GameContentHelper::*stop)(),
+                 const CritterWave& round);
+    // Anything else a script does; it names no zoom and no critters.
+    Step call(std::function<void()> run);
+    // The step, only when `test` holds as the script runs; the step's data stay readable.
+    Step when(std::function<bool()> test, Step step);
+    void bring(const CritterWave::Group& group, double dx);
+    void playCry(const CritterWave::Cry& cry);
 
     // --- the builders, by the names the level table gives them ---
     void createLevel1();

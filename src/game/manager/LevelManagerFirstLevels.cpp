@@ -21,15 +21,7 @@ void LevelManager::createLevel1() {
          "Touch the screen above Vlork to jump. Reach the glowing teleporter stone to finish the level.");
     checkPoint(C::TYPE_SPECIAL_INSTRUCTIONS, 1234, 410)->setConsumedOnContact(false);
     checkPoint(C::TYPE_WIN, 1442, 419);
-    current_.startLevelTrigger = [this] {
-        main_.soundManager->stopMenuMusic();
-        main_.soundManager->playTravelsMusic();
-        main_.zoomGameContent(0.75, 0, 0);
-    };
-    current_.endLevelTrigger = [this] {
-        main_.soundManager->stopTravelsMusic();
-        main_.soundManager->playMenuMusic();
-    };
+    levelMusic(Music::Travels, {4, 4, 4, 4}, {zoom(0.75, 0, 0)});
 }
 
 void LevelManager::createLevel2() {

@@ -124,6 +124,9 @@ public:
     void stopBattleMusic(bool fade = true, double seconds = 4);
     void playMagicalMusic(bool resume = true, bool fade = true, double seconds = 4);
     void stopMagicalMusic(bool fade = true, double seconds = 4);
+    // The same for a track named by its value (the level scripts name theirs so).
+    void playMusic(Music m, bool resume = true, bool fade = true, double seconds = 4);
+    void stopMusic(Music m, bool fade = true, double seconds = 4);
 
     // What the loops are doing, for the trace and the tests.
     static const char* trackAsset(Music m);
@@ -156,8 +159,6 @@ private:
     bool startLoop(Loop& loop, double fromMs);
     void stopLoop(Loop& loop);
     Track& track(Music m) const;
-    void playMusic(Music m, bool resume, bool fade, double seconds);
-    void stopMusic(Music m, bool fade, double seconds);
 
     platform::Runtime& runtime_;
     bool soundOn_ = true;

@@ -7,7 +7,7 @@ namespace vlork {
 
 using namespace level_data;
 
-// Levels 10, 12, 15, 16, 19 and 22 to 25: the penguin run, the later defences, the bear ambush and the fish level.
+// Levels 10, 12, 16, 22, 24 and 25: the penguin run, the defences won by holding out, the bear ambush and the fish level.
 //
 // Terrain placements give each piece's top-left corner; checkpoint positions the centre of
 // the sensor.
@@ -52,20 +52,6 @@ void LevelManager::createLevel19() {
 }
 
 // Level 13.
-void LevelManager::createLevel11() {
-    backgrounds(bitmapBG2, bitmapMidBG2);
-    layout(1328, 1246, 910, 850, {{T::TERRAIN_24, 0, 0}, {T::TERRAIN_4, 780, 530}});
-    item(WOOD, BOARD, 1);
-    item(WOOD, BOARD, 1.18);
-    item(WOOD, BOARD, 1.25);
-    item(WOOD, BOARD, 1.4);
-    item(STONE, SQUARE, 1.1);
-    checkPoint(C::TYPE_TRIGGER, 910, 850);
-    checkPoint(C::TYPE_PATH_BUILD, 750, 880);
-    checkPoint(C::TYPE_WIN, 1100, 400);
-}
-
-// Level 16.
 void LevelManager::createLevel20() {
     backgrounds(bitmapBG1, bitmapMidBG1, bitmapCloseBG20);
     layout(1795, 851, 1125, 480,
@@ -89,27 +75,6 @@ void LevelManager::createLevel20() {
 }
 
 // Level 17.
-void LevelManager::createMutliCritterLeve2() {
-    backgrounds(bitmapBG1, bitmapMidBG1);
-    layout(2004, 1177, 100, 200,
-           {{T::WATER_1, 510, 730},
-            {T::TERRAIN_37, 470, 670},
-            {T::WATER_1, 1150, 860},
-            {T::TERRAIN_37, 1110, 810},
-            {T::TERRAIN_20, -200, 0},
-            {T::TERRAIN_22, 1090, 670},
-            {T::TERRAIN_27, 1500, 440}});
-    item(ICE, BOARD, 1);
-    item(WOOD, SQUARE, 1.2, GEM);
-    checkPoint(C::TYPE_TRIGGER, 100, 200);
-    checkPoint(C::TYPE_DEFENSE, 430, 480);
-    checkPoint(C::TYPE_TRIGGER, 640, 340);
-    checkPoint(C::TYPE_TRIGGER, 1120, 425);
-    checkPoint(C::TYPE_DEFENSE, 1200, 640);
-    checkPoint(C::TYPE_WIN, 1705, 445);
-}
-
-// Level 20.
 void LevelManager::createLevel21() {
     backgrounds(bitmapBG2, bitmapMidBG2, bitmapCloseBG21);
     layout(1867, 885, 200, 480, {{T::TERRAIN_18, 0, 512}, {T::TERRAIN_11, 820, 360}});
@@ -121,22 +86,6 @@ void LevelManager::createLevel21() {
 }
 
 // Level 23.
-void LevelManager::createMutliCritterLeve1() {
-    backgrounds(bitmapBG2, bitmapMidBG2, bitmapCloseBG8);
-    layout(1677, 867, 270, 530, {{T::TERRAIN_17, 0, 330}, {T::TERRAIN_18, 915, 585}});
-    item(STONE, TRIANGLE, 1);
-    item(STONE, TRIANGLE, 0.5, GEM);
-    item(ICE, TRIANGLE, 1, GEM);
-    item(STONE, SQUARE, 1, GEM);
-    item(ICE, SQUARE, 1, GEM);
-    checkPoint(C::TYPE_TRIGGER, 270, 530);
-    checkPoint(C::TYPE_TRIGGER, 1005, 550);
-    checkPoint(C::TYPE_DEFENSE, 700, 550);
-    checkPoint(C::TYPE_DEFENSE, 1280, 570);
-    checkPoint(C::TYPE_WIN, 1590, 575);
-}
-
-// Level 24.
 void LevelManager::createLevel23() {
     backgrounds(bitmapBG2, bitmapMidBG1);
     layout(2339, 1005, 130, 370,
